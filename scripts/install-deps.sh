@@ -3,8 +3,10 @@
 # program. Idempotent: does nothing when every package is already there.
 set -euo pipefail
 
+# clang with libclang-rt-14-dev brings libFuzzer and clang's sanitizer
+# runtimes; llvm-14 brings llvm-symbolizer, for readable crash reports.
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev llvm-14 clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core

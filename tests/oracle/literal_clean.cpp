@@ -10,7 +10,7 @@ bool IsKept(unsigned char c) {
 
 // The word for a character of the replacement table, or nullptr.
 const char* ReplacementFor(unsigned char c) {
-    static const char* const digits[] = {"NULL", "EINS",  "ZWEI",   "DREI", "VIER",
+    static const char* const digits[] = {"NULL",  "EINS",  "ZWEI",   "DREI", "VIER",
                                          "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
     if (c >= '0' && c <= '9') {
         return digits[c - '0'];

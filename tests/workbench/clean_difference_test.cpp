@@ -13,9 +13,9 @@ namespace {
 // Bytes worth drawing often: the ones each rule of cleaning treats specially
 // and their neighbours on either side of a range.
 const std::vector<unsigned char> InterestingBytes = {
-    ' ',  '\r', '\n', '0',  '5',  '7',  '9',  0xC4, 0xE4, 0xD6, 0xF6, 0xDC, 0xFC, 0xDF, 0xE9,
-    '.',  ',',  '!',  '\'', 47,   58,   64,   91,   96,   123,  255,  'a',  'z',  'A',  'Z',
-    0,    0xA0, 0x80, 0x81};
+    ' ',  '\r', '\n', '0', '5', '7', '9',  0xC4, 0xE4, 0xD6, 0xF6, 0xDC,
+    0xFC, 0xDF, 0xE9, '.', ',', '!', '\'', 47,   58,   64,   91,   96,
+    123,  255,  'a',  'z', 'A', 'Z', 0,    0xA0, 0x80, 0x81};
 
 std::string RandomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> length(0, 24);

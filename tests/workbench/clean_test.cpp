@@ -37,8 +37,8 @@ TEST_P(CleanTable, GivesTheCleanedTextWithBothLengths) {
     const CleanCase& c = GetParam();
     for (bool observed : {false, true}) {
         SCOPED_TRACE(observed ? "with observer" : "without observer");
-        const auto result = observed ? CleanInput(c.input, [](const CleanProgress&) {})
-                                     : CleanInput(c.input);
+        const auto result =
+            observed ? CleanInput(c.input, [](const CleanProgress&) {}) : CleanInput(c.input);
         EXPECT_EQ(result.text, c.cleaned);
         EXPECT_EQ(result.inputLength, static_cast<std::int32_t>(c.input.size()));
         EXPECT_EQ(result.cleanLength, static_cast<std::int32_t>(c.cleaned.size()));
@@ -47,32 +47,29 @@ TEST_P(CleanTable, GivesTheCleanedTextWithBothLengths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanTable,
-    testing::Values(CleanCase{"umlautAndDigits", "\xC4pfel 12!", "AEPFELEINSZWEI"},
-                    CleanCase{"sharpSIsSZ", "stra\xDF"
-                                            "e",
-                              "STRASZE"},
-                    CleanCase{"digitMovedUpIsReplaced", "a 7", "ASIEBEN"},
-                    CleanCase{"trailingPunctuation", "x.", "X"},
-                    CleanCase{"lineBreak", "ab\r\ncd", "ABCD"},
-                    CleanCase{"accentedLetterRemoved", "caf\xE9", "CAF"},
-                    CleanCase{"allDigits", "0815", "NULLACHTEINSFUENF"},
-                    CleanCase{"everyDigit", "0123456789",
-                              "NULLEINSZWEIDREIVIERFUENFSECHSSIEBENACHTNEUN"},
-                    CleanCase{"allUmlautsBothCases", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
-                              "AEOEUEAEOEUESZ"},
-                    CleanCase{"onlyPunctuation", "...!", ""},
-                    CleanCase{"empty", "", ""},
-                    CleanCase{"helloWorld", "Hallo Welt", "HALLOWELT"},
-                    CleanCase{"nulAndHighBytes", std::string("a\0b\xFF\x80\x9F", 6), "AB"},
-                    CleanCase{"removalsBeforeDigits", "  5..6", "FUENFSECHS"},
-                    CleanCase{"apostropheAndDoubleBlank", "Ritter's  Schwert", "RITTERSSCHWERT"}),
+    testing::Values(
+        CleanCase{"umlautAndDigits", "\xC4pfel 12!", "AEPFELEINSZWEI"},
+        CleanCase{"sharpSIsSZ",
+                  "stra\xDF"
+                  "e",
+                  "STRASZE"},
+        CleanCase{"digitMovedUpIsReplaced", "a 7", "ASIEBEN"},
+        CleanCase{"trailingPunctuation", "x.", "X"}, CleanCase{"lineBreak", "ab\r\ncd", "ABCD"},
+        CleanCase{"accentedLetterRemoved", "caf\xE9", "CAF"},
+        CleanCase{"allDigits", "0815", "NULLACHTEINSFUENF"},
+        CleanCase{"everyDigit", "0123456789", "NULLEINSZWEIDREIVIERFUENFSECHSSIEBENACHTNEUN"},
+        CleanCase{"allUmlautsBothCases", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "AEOEUEAEOEUESZ"},
+        CleanCase{"onlyPunctuation", "...!", ""}, CleanCase{"empty", "", ""},
+        CleanCase{"helloWorld", "Hallo Welt", "HALLOWELT"},
+        CleanCase{"nulAndHighBytes", std::string("a\0b\xFF\x80\x9F", 6), "AB"},
+        CleanCase{"removalsBeforeDigits", "  5..6", "FUENFSECHS"},
+        CleanCase{"apostropheAndDoubleBlank", "Ritter's  Schwert", "RITTERSSCHWERT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CleanPasses, ReportTheWorkingTextAndLengthAfterEveryPass) {
     // The blank goes, and the digit that moved up is replaced in the same
     // pass; one more pass then steps over the word's last letter.
-    EXPECT_EQ(PassesOf("a 7"),
-              (std::vector<Pass>{{"A 7", 1}, {"ASIEBEN", 6}, {"ASIEBEN", 7}}));
+    EXPECT_EQ(PassesOf("a 7"), (std::vector<Pass>{{"A 7", 1}, {"ASIEBEN", 6}, {"ASIEBEN", 7}}));
     // A replacement without a removal steps past the word at once.
     EXPECT_EQ(PassesOf("5x"), (std::vector<Pass>{{"FUENFx", 5}, {"FUENFX", 6}}));
     // Removals do not advance the position.
@@ -86,7 +83,9 @@ TEST(CleanPasses, EndWithLengthZeroWhenEverythingIsRemoved) {
     EXPECT_EQ(result.cleanLength, 0);
 }
 
-TEST(CleanPasses, NoPassRunsOnAnEmptyText) { EXPECT_TRUE(PassesOf("").empty()); }
+TEST(CleanPasses, NoPassRunsOnAnEmptyText) {
+    EXPECT_TRUE(PassesOf("").empty());
+}
 
 TEST(CleanPasses, LastPassAlwaysReportsTheFinalText) {
     for (std::string input : {"Hallo Welt", "a 7", "\xE4\xF6\xFC 1 2", "x."}) {

@@ -8,8 +8,8 @@ using workbench::ShiftText;
 namespace {
 
 std::string Shift(std::string_view text, int offset, Direction direction) {
-    return ShiftText(text, static_cast<std::int32_t>(text.size()), static_cast<std::uint8_t>(offset),
-                     direction);
+    return ShiftText(text, static_cast<std::int32_t>(text.size()),
+                     static_cast<std::uint8_t>(offset), direction);
 }
 
 struct ShiftCase {
@@ -21,10 +21,14 @@ struct ShiftCase {
 
 TEST(ShiftText, MovesLettersAndWrapsAtTheEnds) {
     const ShiftCase cases[] = {
-        {"HALLO", 1, Direction::Encrypt, "IBMMP"},   {"XYZ", 1, Direction::Encrypt, "YZA"},
-        {"IBMMP", 1, Direction::Decrypt, "HALLO"},   {"ABC", 1, Direction::Decrypt, "ZAB"},
-        {"A", 25, Direction::Encrypt, "Z"},          {"Z", 25, Direction::Encrypt, "Y"},
-        {"Z", 25, Direction::Decrypt, "A"},          {"HALLOWELT", 1, Direction::Encrypt, "IBMMPXFMU"},
+        {"HALLO", 1, Direction::Encrypt, "IBMMP"},
+        {"XYZ", 1, Direction::Encrypt, "YZA"},
+        {"IBMMP", 1, Direction::Decrypt, "HALLO"},
+        {"ABC", 1, Direction::Decrypt, "ZAB"},
+        {"A", 25, Direction::Encrypt, "Z"},
+        {"Z", 25, Direction::Encrypt, "Y"},
+        {"Z", 25, Direction::Decrypt, "A"},
+        {"HALLOWELT", 1, Direction::Encrypt, "IBMMPXFMU"},
         {"", 7, Direction::Encrypt, ""},
     };
     for (const auto& c : cases) {
@@ -55,14 +59,30 @@ TEST(ShiftText, ShiftsOnlyTheFirstCleanLengthCharacters) {
     EXPECT_EQ(ShiftText("AB", -5, 1, Direction::Encrypt), "AB");
 }
 
-TEST(ShiftText, AnyByteAndOffsetIsShiftedWithoutFailing) {
+// Bytes other than A-Z never come from cleaning, but they are still shifted
+// by the whole-number arithmetic: the sum or difference is tested before it
+// is taken as a byte.
+TEST(ShiftText, AnyByteAndOffsetFollowsTheWholeNumberArithmetic) {
     std::string all(256, '\0');
     for (int c = 0; c < 256; ++c) {
         all[static_cast<std::size_t>(c)] = static_cast<char>(c);
     }
     for (int k = 0; k < 256; ++k) {
         for (auto d : {Direction::Encrypt, Direction::Decrypt}) {
-            EXPECT_EQ(Shift(all, k, d).size(), all.size());
+            const std::string shifted = Shift(all, k, d);
+            ASSERT_EQ(shifted.size(), all.size());
+            for (int c = 0; c < 256; ++c) {
+                int v = d == Direction::Encrypt ? c + k : c - k;
+                if (d == Direction::Encrypt && v > 'Z') {
+                    v -= 26;
+                }
+                if (d == Direction::Decrypt && v < 'A') {
+                    v += 26;
+                }
+                ASSERT_EQ(static_cast<unsigned char>(shifted[static_cast<std::size_t>(c)]),
+                          static_cast<unsigned char>(v))
+                    << "byte " << c << " by " << k << (d == Direction::Encrypt ? " enc" : " dec");
+            }
         }
     }
 }

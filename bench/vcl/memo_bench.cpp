@@ -1,0 +1,183 @@
+// Prints what showing texts in a memo costs:
+//  1. 10,000 assignments of a 10 KB text followed by one repaint, against a
+//     single assignment and repaint (goal: at most 1.5x);
+//  2. one word of 100 KB and of 1 MB, and the same letters in groups of five,
+//     shown in our memo, against Qt's own plain-text editor showing the same
+//     text once with wrap-anywhere (goal: at most 1.2x at both sizes).
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "vcl/TApplication.h"
+#include "vcl/TForm.h"
+#include "vcl/TMemo.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWindow>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The median of several runs, in milliseconds.
+double MedianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        const auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+std::string Prose(std::size_t size) {
+    const std::string line = "Wer fr\xFCh die R\xFCstung gut poliert, wird nie vom Rost zu Fall "
+                             "gef\xFChrt.\r\n";
+    std::string text;
+    while (text.size() < size) {
+        text += line;
+    }
+    text.resize(size);
+    return text;
+}
+
+std::string OneWord(std::size_t size) {
+    std::string text(size, 'A');
+    for (std::size_t i = 0; i < size; ++i) {
+        text[i] = static_cast<char>('A' + i % 26);
+    }
+    return text;
+}
+
+std::string GroupsOfFive(std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; text.size() < size; ++i) {
+        if (i > 0 && i % 5 == 0) {
+            text += ' ';
+        }
+        text += static_cast<char>('A' + i % 26);
+    }
+    text.resize(size);
+    return text;
+}
+
+void Repaint(QWidget* editor) {
+    static_cast<QPlainTextEdit*>(editor)->viewport()->repaint();
+}
+
+} // namespace
+
+int main() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    Application->Initialize();
+
+    TForm form;
+    form.SetBounds(0, 0, 900, 300);
+    auto* memo = form.Create<TMemo>(&form, "Memo1");
+    memo->SetBounds(8, 8, 217, 89); // the size and font of the cleaned-text memo
+    memo->SetFont(TFont{"Courier New", 13, true, false, clGreen});
+    // Qt's own editor beside it, same size and font, wrapping anywhere.
+    auto* plain = new QPlainTextEdit(form.Handle());
+    plain->setGeometry(430, 8, 217, 89);
+    plain->setFont(memo->Handle()->font());
+    plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain->setWordWrapMode(QTextOption::WrapAnywhere);
+    form.Show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!form.Handle()->windowHandle()->isExposed() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+    }
+    auto reset = [&] {
+        memo->SetText("x");
+        Repaint(memo->Handle());
+        plain->setPlainText(QStringLiteral("x"));
+        plain->viewport()->repaint();
+    };
+
+    std::printf("Memo assignments (median of runs, ms)\n");
+    const struct {
+        const char* name;
+        std::string text;
+    } assigned[] = {
+        {"cleaned text, letters only", OneWord(10 * 1024)},
+        {"prose in lines of 60      ", Prose(10 * 1024)},
+    };
+    for (const auto& a : assigned) {
+        const double once = MedianMs(21, reset, [&] {
+            memo->SetText(a.text);
+            Repaint(memo->Handle());
+        });
+        const double many = MedianMs(7, reset, [&] {
+            for (int i = 0; i < 10000; ++i) {
+                memo->SetText(a.text);
+            }
+            Repaint(memo->Handle());
+        });
+        std::printf("  10 KB %s: 1 assignment + repaint %8.3f, 10,000 + repaint %8.3f, "
+                    "ratio %.2fx (goal <= 1.5x)\n",
+                    a.name, once, many, many / once);
+    }
+
+    std::printf("\nLong paragraphs shown once (median of runs, ms)\n");
+    struct Case {
+        const char* name;
+        std::string text;
+        int runs;
+    };
+    const std::vector<Case> cases = {
+        {"one word, 100 KB      ", OneWord(100 * 1024), 5},
+        {"one word, 1 MB        ", OneWord(1024 * 1024), 3},
+        {"groups of five, 100 KB", GroupsOfFive(100 * 1024), 5},
+        {"groups of five, 1 MB  ", GroupsOfFive(1024 * 1024), 3},
+    };
+    for (const Case& c : cases) {
+        const QString shown = QString::fromLatin1(c.text.data(), static_cast<qsizetype>(c.text.size()));
+        const double ours = MedianMs(c.runs, reset, [&] {
+            memo->SetText(c.text);
+            Repaint(memo->Handle());
+        });
+        const double qt = MedianMs(c.runs, reset, [&] {
+            plain->setPlainText(shown);
+            plain->viewport()->repaint();
+        });
+        std::printf("  %s  TMemo %9.2f   QPlainTextEdit (wrap anywhere) %9.2f   ratio %.2fx "
+                    "(goal <= 1.2x)\n",
+                    c.name, ours, qt, ours / qt);
+    }
+
+    // What the note on a memo of our own builds on: the same letters cut into
+    // blocks of 4 KB, laid out by Qt block by block.
+    std::printf("\nQt alone, the letters as one paragraph or in blocks of 4 KB (median, ms)\n");
+    for (std::size_t size : {std::size_t{100} * 1024, std::size_t{1024} * 1024}) {
+        const std::string letters = OneWord(size);
+        const QString whole = QString::fromLatin1(letters.data(), static_cast<qsizetype>(size));
+        QString blocks;
+        for (qsizetype at = 0; at < whole.size(); at += 4096) {
+            blocks += whole.mid(at, 4096);
+            blocks += QLatin1Char('\n');
+        }
+        for (const auto& [name, text] : {std::pair{"one paragraph", &whole}, {"blocks", &blocks}}) {
+            const double ms = MedianMs(3, reset, [&] {
+                plain->setPlainText(*text);
+                plain->viewport()->repaint();
+                // the scroll range needs every block laid out
+                plain->verticalScrollBar()->setValue(plain->verticalScrollBar()->maximum());
+                plain->viewport()->repaint();
+            });
+            std::printf("  %7zu KB %-14s %9.2f\n", size / 1024, name, ms);
+        }
+    }
+    return 0;
+}

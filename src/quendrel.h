@@ -1,0 +1,80 @@
+// The form unit: the one window of the program, its event handlers, and the
+// texts and lengths that one click hands on to the next.
+#pragma once
+
+#include "vcl/TApplication.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/TEdit.h"
+#include "vcl/TForm.h"
+#include "vcl/TGroupBox.h"
+#include "vcl/TMemo.h"
+#include "vcl/TPanel.h"
+#include "vcl/TRadioGroup.h"
+#include "vcl/TStaticText.h"
+#include "vcl/TStatusBar.h"
+#include "vcl/TStringGrid.h"
+#include "vcl/TUpDown.h"
+#include "workbench/workbench.h"
+
+#include <cstdint>
+#include <string>
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TPanel* Panel1 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TUpDown* UpDown1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TStaticText* StaticText2 = nullptr;
+    TStaticText* StaticText3 = nullptr;
+    TStaticText* StaticText4 = nullptr;
+    TStaticText* StaticText5 = nullptr;
+    TStaticText* StaticText6 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TBitBtn* BitBtn2 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TBitBtn* BitBtn3 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TStaticText* StaticText7 = nullptr;
+    TBitBtn* BitBtn4 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TStaticText* StaticText8 = nullptr;
+    TMemo* Memo3 = nullptr;
+    TBitBtn* BitBtn6 = nullptr;
+    TStringGrid* StringGrid1 = nullptr;
+    TBitBtn* BitBtn7 = nullptr;
+
+    void UpDown1Click(TObject* Sender, TUDBtnType Button);
+    void RadioGroup1Click(TObject* Sender);
+    void BitBtn3Click(TObject* Sender);
+    void BitBtn4Click(TObject* Sender);
+    void BitBtn2Click(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void BitBtn6Click(TObject* Sender);
+    void BitBtn7Click(TObject* Sender);
+
+private:
+    std::uint8_t ReadOffset() const;
+    workbench::Direction CurrentDirection() const;
+    void ShowShiftTable(std::uint8_t offset, workbench::Direction direction);
+    void ShowKeyPosition();
+    void ClearWork();
+    void ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text);
+};
+
+extern TForm1* Form1;
+
+extern std::string InputText;
+extern std::string OutputText;
+extern std::string CleanText;
+extern std::int32_t InputLength;
+extern std::int32_t CleanLength;

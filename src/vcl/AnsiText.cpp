@@ -1,0 +1,62 @@
+#include "vcl/AnsiText.h"
+
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F. The five bytes the code page leaves
+// undefined keep the C1 control of the same number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The byte for a code point above 0xFF that the code page holds, or 0.
+char FromHighCodePoint(char16_t unit) {
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == unit) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+QString AnsiToQString(std::string_view text) {
+    QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+    }
+    return result;
+}
+
+std::string QStringToAnsi(QStringView text) {
+    std::string result;
+    result.reserve(static_cast<std::size_t>(text.size()));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == u'\r') {
+            if (i + 1 < n && text[i + 1] == u'\n') {
+                ++i;
+            }
+            result += "\r\n";
+        } else if (unit == u'\n' || unit == 0x2028 || unit == 0x2029) {
+            result += "\r\n";
+        } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            result += static_cast<char>(unit);
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i; // one code point outside the code page
+            result += '?';
+        } else if (char byte = FromHighCodePoint(unit); byte != 0) {
+            result += byte;
+        } else {
+            result += '?';
+        }
+    }
+    return result;
+}

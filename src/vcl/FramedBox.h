@@ -1,0 +1,16 @@
+// Internal: the box behind group boxes and radio groups. An etched frame
+// whose top edge runs through the middle of the caption, the caption sitting
+// in a gap of the frame, so children placed a few pixels below the top edge
+// stay clear of both.
+#pragma once
+
+#include <QGroupBox>
+
+namespace vcl {
+
+class FramedBox : public QGroupBox {
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace vcl

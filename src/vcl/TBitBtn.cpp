@@ -1,0 +1,189 @@
+#include "vcl/TBitBtn.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+#include "vcl/TForm.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+class BitButton : public QPushButton {
+public:
+    TBitBtn* owner = nullptr;
+
+protected:
+    bool event(QEvent* event) override {
+        // The '&' accelerator: press the button at once, through the one
+        // place that checks whether it may fire.
+        if (event->type() == QEvent::Shortcut) {
+            if (owner != nullptr) {
+                owner->Click();
+            }
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
+constexpr int kGlyphSize = 16;
+
+// The glyphs are drawn here, on a 16 x 16 grid, at twice the resolution so
+// they stay sharp on dense screens.
+QIcon DrawGlyph(TBitBtnKind kind) {
+    if (kind == bkCustom) {
+        return {};
+    }
+    constexpr qreal scale = 2.0;
+    QPixmap pixmap(static_cast<int>(kGlyphSize * scale), static_cast<int>(kGlyphSize * scale));
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (kind) {
+    case bkOK: {
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        p.setPen(QPen(QColor(0x00, 0x80, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        break;
+    }
+    case bkClose: {
+        // An open door in its frame.
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.0));
+        p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        QPolygonF leaf;
+        leaf << QPointF(3.5, 1.5) << QPointF(9.5, 3.5) << QPointF(9.5, 15.5) << QPointF(3.5, 14.5);
+        p.setBrush(QColor(0xA0, 0x60, 0x20));
+        p.setPen(QPen(QColor(0x60, 0x30, 0x00), 1.0));
+        p.drawPolygon(leaf);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xD0, 0x40));
+        p.drawEllipse(QPointF(8.0, 9.0), 0.9, 0.9);
+        break;
+    }
+    case bkHelp: {
+        QPainterPath hook;
+        hook.moveTo(5.0, 5.5);
+        hook.cubicTo(5.0, 1.5, 11.5, 1.5, 11.5, 5.5);
+        hook.cubicTo(11.5, 8.0, 8.0, 8.0, 8.0, 11.0);
+        p.setPen(QPen(QColor(0x00, 0x40, 0xC0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0x40, 0xC0));
+        p.drawEllipse(QPointF(8.0, 14.0), 1.4, 1.4);
+        break;
+    }
+    case bkRetry: {
+        // Most of a circle, with the arrow head at its open end.
+        const QColor green(0x00, 0x80, 0x00);
+        p.setPen(QPen(green, 2.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
+        QPolygonF head;
+        head << QPointF(9.0, 0.5) << QPointF(14.0, 3.5) << QPointF(9.0, 7.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(green);
+        p.drawPolygon(head);
+        break;
+    }
+    case bkCustom:
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+std::string KindCaption(TBitBtnKind kind) {
+    switch (kind) {
+    case bkOK:
+        return "OK";
+    case bkHelp:
+        return "&Hilfe";
+    case bkClose:
+        return "S&chlie\xDF"
+               "en";
+    case bkRetry:
+        return "&Wiederholen";
+    case bkCustom:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new BitButton()) {
+    auto* button = static_cast<BitButton*>(Handle());
+    button->owner = this;
+    button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+    ApplyLook();
+}
+
+void TBitBtn::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    ownCaption_ = true;
+    if (auto* button = static_cast<QPushButton*>(Handle())) {
+        button->setText(AnsiToQString(caption_));
+    }
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+    kind_ = kind;
+    auto* button = static_cast<QPushButton*>(Handle());
+    if (button == nullptr) {
+        return;
+    }
+    button->setIcon(DrawGlyph(kind));
+    if (!ownCaption_) {
+        caption_ = KindCaption(kind);
+        button->setText(AnsiToQString(caption_));
+    }
+}
+
+void TBitBtn::Click() {
+    if (!CanFire()) {
+        return;
+    }
+    if (OnClick) {
+        OnClick(this);
+    }
+    if (kind_ == bkClose) {
+        TControl* top = this;
+        while (top->Parent() != nullptr) {
+            top = top->Parent();
+        }
+        if (auto* form = dynamic_cast<TForm*>(top)) {
+            form->Close();
+        }
+    }
+}
+
+void TBitBtn::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Caption") {
+        SetCaption(std::string(value));
+    } else if (name == "Kind") {
+        static constexpr std::pair<std::string_view, TBitBtnKind> kinds[] = {
+            {"bkCustom", bkCustom}, {"bkOK", bkOK},       {"bkHelp", bkHelp},
+            {"bkClose", bkClose},   {"bkRetry", bkRetry},
+        };
+        for (const auto& [text, kind] : kinds) {
+            if (text == value) {
+                SetKind(kind);
+                return;
+            }
+        }
+        vcl::BadValue(name, value);
+    } else {
+        TControl::SetProperty(name, value);
+    }
+}

@@ -1,0 +1,36 @@
+// A push button with a glyph for its kind. The caption may mark an
+// accelerator with '&' (Alt+letter presses the button). OnClick never fires
+// while the button, or a parent of it, is disabled or hidden.
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <functional>
+
+enum TBitBtnKind { bkCustom, bkOK, bkHelp, bkClose, bkRetry };
+
+class TBitBtn : public TControl {
+public:
+    TBitBtn(TWinControl* parent, std::string name);
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TBitBtnKind Kind() const { return kind_; }
+    // Sets the glyph and, where no caption has been set, the kind's own caption.
+    void SetKind(TBitBtnKind kind);
+    // Kind bkOK: Enter typed outside a memo presses this button.
+    bool Default() const { return kind_ == bkOK; }
+
+    // Presses the button as the user would: fires OnClick (bkClose: closes
+    // the form) only if the button can be used now.
+    void Click();
+
+    std::function<void(TObject* Sender)> OnClick;
+
+    void SetProperty(std::string_view name, std::string_view value) override;
+
+private:
+    std::string caption_;
+    bool ownCaption_ = false;
+    TBitBtnKind kind_ = bkCustom;
+};

@@ -1,0 +1,141 @@
+#include "vcl/TControl.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+#include "vcl/TWinControl.h"
+
+#include <QPalette>
+#include <algorithm>
+
+TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
+    : name_(std::move(name)), parent_(parent), widget_(widget) {
+    if (parent_ != nullptr) {
+        widget->setParent(parent_->ClientWidget());
+        parent_->children_.push_back(this);
+        // A child shows with its parent; setParent alone would leave it hidden.
+        widget->setVisible(true);
+    }
+    TControl::ApplyLook();
+}
+
+TControl::~TControl() {
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    delete widget_.data();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    if (widget_ == nullptr) {
+        return;
+    }
+    if (widget_->isWindow()) {
+        // A window is placed by its frame and sized by its client area.
+        widget_->move(left_, top_);
+        widget_->resize(width_, height_);
+    } else {
+        widget_->setGeometry(left_, top_, width_, height_);
+    }
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_ != nullptr) {
+        widget_->setEnabled(enabled);
+    }
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (widget_ != nullptr) {
+        widget_->setVisible(visible);
+    }
+}
+
+const TFont& TControl::Font() const {
+    if (parentFont_ && parent_ != nullptr) {
+        return parent_->Font();
+    }
+    return font_;
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    RefreshLook();
+}
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    ApplyLook();
+}
+
+void TControl::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Enabled") {
+        SetEnabled(vcl::ParseBool(name, value));
+    } else if (name == "Visible") {
+        SetVisible(vcl::ParseBool(name, value));
+    } else if (name == "TabOrder") {
+        SetTabOrder(vcl::ParseInt(name, value));
+    } else if (name == "AccessibleName") {
+        if (widget_ != nullptr) {
+            widget_->setAccessibleName(AnsiToQString(value));
+        }
+    } else {
+        vcl::UnknownProperty(name_.empty() ? "this control" : name_, name);
+    }
+}
+
+bool TControl::CanFire() const {
+    if (widget_ == nullptr) {
+        return false;
+    }
+    for (const TControl* c = this; c != nullptr; c = c->parent_) {
+        if (!c->enabled_ || !c->visible_) {
+            return false;
+        }
+        // The form itself counts as visible only while its window is shown.
+        if (c->parent_ == nullptr && (c->widget_ == nullptr || !c->widget_->isVisible())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TControl::ApplyLook() {
+    if (widget_ == nullptr) {
+        return;
+    }
+    widget_->setFont(vcl::ToQFont(Font()));
+    QPalette palette;
+    const QColor text = vcl::ToQColor(Font().Color);
+    if (text.isValid()) {
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                palette.setColor(group, role, text);
+            }
+        }
+    }
+    const QColor back = vcl::ToQColor(color_);
+    if (back.isValid()) {
+        palette.setColor(QPalette::Window, back);
+    }
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(back.isValid());
+}
+
+void TControl::RefreshLook() {
+    ApplyLook();
+    if (auto* container = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : container->Controls()) {
+            if (child->parentFont_) {
+                child->RefreshLook();
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "vcl/TEdit.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+
+#include <QLineEdit>
+#include <limits>
+
+TEdit::TEdit(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QLineEdit()) {
+    auto* edit = static_cast<QLineEdit*>(Handle());
+    // The program may write any text; Qt's default would cut it at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    ApplyLook();
+}
+
+std::string TEdit::Text() const {
+    return QStringToAnsi(static_cast<QLineEdit*>(Handle())->text());
+}
+
+void TEdit::SetText(const std::string& text) {
+    auto* edit = static_cast<QLineEdit*>(Handle());
+    edit->setText(AnsiToQString(text));
+    edit->setCursorPosition(0);
+}
+
+void TEdit::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Text") {
+        SetText(std::string(value));
+    } else if (name == "ReadOnly") {
+        static_cast<QLineEdit*>(Handle())->setReadOnly(vcl::ParseBool(name, value));
+    } else {
+        TControl::SetProperty(name, value);
+    }
+}
+
+void TEdit::ApplyLook() {
+    TControl::ApplyLook();
+    QWidget* edit = Handle();
+    if (edit == nullptr) {
+        return;
+    }
+    // A disabled field is a display here: its text stays as readable as when enabled.
+    QPalette palette = edit->palette();
+    const QColor text = vcl::ToQColor(Font().Color);
+    const QColor shown = text.isValid() ? text : palette.color(QPalette::Active, QPalette::Text);
+    palette.setColor(QPalette::Disabled, QPalette::Text, shown);
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
+    edit->setPalette(palette);
+}

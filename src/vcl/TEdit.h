@@ -1,0 +1,16 @@
+// A one-line text field. The window uses it as a display that only the
+// program writes: disabled, yet with its text as readable as when enabled.
+#pragma once
+
+#include "vcl/TControl.h"
+
+class TEdit : public TControl {
+public:
+    TEdit(TWinControl* parent, std::string name);
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetProperty(std::string_view name, std::string_view value) override;
+
+protected:
+    void ApplyLook() override;
+};

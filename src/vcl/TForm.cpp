@@ -1,0 +1,175 @@
+#include "vcl/TForm.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+#include "vcl/TApplication.h"
+#include "vcl/TBitBtn.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <stdexcept>
+
+namespace {
+// Starts the toolkit before the first widget is made, whoever comes first.
+struct ToolkitStarted {
+    ToolkitStarted() { Application->Initialize(); }
+};
+} // namespace
+
+class TForm::Window : private ToolkitStarted, public QWidget {
+public:
+    TForm* form = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (form != nullptr) {
+            form->WindowClosed();
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (form != nullptr && form->HandleKey(event->key(), event->modifiers())) {
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+namespace {
+
+// The letter after the single '&' of a caption, upper-cased, or 0.
+char32_t Accelerator(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            continue;
+        }
+        if (caption[i + 1] == '&') {
+            ++i; // "&&" is a literal ampersand
+            continue;
+        }
+        const QString letter = AnsiToQString(caption.substr(i + 1, 1));
+        return letter.isEmpty() ? 0 : letter.at(0).toUpper().unicode();
+    }
+    return 0;
+}
+
+} // namespace
+
+TForm::TForm() : TWinControl(nullptr, std::string(), new Window()) {
+    window_ = static_cast<Window*>(Handle());
+    window_->form = this;
+    Application->Track(this);
+    SetColor(clBtnFace);
+    RefreshLook();
+}
+
+TForm::~TForm() {
+    window_->form = nullptr;
+    Application->Unregister(this);
+    // Children before their containers, so no control outlives its parent.
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
+
+std::string TForm::Caption() const {
+    return QStringToAnsi(window_->windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    window_->setWindowTitle(AnsiToQString(caption));
+}
+
+void TForm::SetClientSize(int width, int height) {
+    SetBounds(Left(), Top(), width, height);
+}
+
+int TForm::ClientWidth() const {
+    return window_->width();
+}
+
+int TForm::ClientHeight() const {
+    return window_->height();
+}
+
+void TForm::Show() {
+    closed_ = false;
+    SetVisible(true);
+    window_->activateWindow();
+}
+
+void TForm::Close() {
+    window_->close();
+}
+
+void TForm::WindowClosed() {
+    closed_ = true;
+    TControl::SetVisible(false);
+    if (OnClosed) {
+        OnClosed();
+    }
+    Application->FormClosed(this);
+}
+
+TControl* TForm::FindComponent(std::string_view name) const {
+    for (const auto& component : components_) {
+        if (component->Name() == name) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) {
+        OnCreate(this);
+    }
+}
+
+void TForm::Adopt(std::unique_ptr<TControl> component) {
+    components_.push_back(std::move(component));
+}
+
+bool TForm::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // The first usable default button in creation order takes Enter.
+        for (const auto& component : components_) {
+            auto* button = dynamic_cast<TBitBtn*>(component.get());
+            if (button != nullptr && button->Default() && button->CanFire()) {
+                button->Click();
+                return true;
+            }
+        }
+        return false;
+    }
+    if ((modifiers & Qt::AltModifier) != 0 && key > 0 && key < 0x100) {
+        for (const auto& component : components_) {
+            auto* button = dynamic_cast<TBitBtn*>(component.get());
+            if (button != nullptr && Accelerator(button->Caption()) == static_cast<char32_t>(key) &&
+                button->CanFire()) {
+                button->Click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TForm::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Caption") {
+        SetCaption(std::string(value));
+    } else if (name == "Left") {
+        SetBounds(vcl::ParseInt(name, value), Top(), Width(), Height());
+    } else if (name == "Top") {
+        SetBounds(Left(), vcl::ParseInt(name, value), Width(), Height());
+    } else if (name == "ClientWidth") {
+        SetClientSize(vcl::ParseInt(name, value), ClientHeight());
+    } else if (name == "ClientHeight") {
+        SetClientSize(ClientWidth(), vcl::ParseInt(name, value));
+    } else {
+        TWinControl::SetProperty(name, value);
+    }
+}

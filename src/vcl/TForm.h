@@ -1,0 +1,59 @@
+// A top-level window. It owns every component created on it and destroys
+// them with itself. Its size is given as the client area that the layout's
+// controls fill; the window system adds its frame around that.
+#pragma once
+
+#include "vcl/TWinControl.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // Shows the window without running the event loop.
+    void Show();
+    // Closes the window, as its close box does.
+    void Close();
+
+    // Creates a component of kind T inside parent; the form owns it.
+    template <class T> T* Create(TWinControl* parent, std::string name) {
+        auto component = std::make_unique<T>(parent, std::move(name));
+        T* raw = component.get();
+        Adopt(std::move(component));
+        return raw;
+    }
+    TControl* FindComponent(std::string_view name) const;
+    const std::vector<std::unique_ptr<TControl>>& Components() const { return components_; }
+
+    std::function<void(TObject* Sender)> OnCreate;
+    // Fired when the window has closed, by any way.
+    std::function<void()> OnClosed;
+
+    // Runs OnCreate: the last step of creation, before the window is first shown.
+    void DoCreate();
+
+    void SetProperty(std::string_view name, std::string_view value) override;
+
+private:
+    friend class TApplication;
+    void Adopt(std::unique_ptr<TControl> component);
+    // Called by the window when it has closed, by whatever way.
+    void WindowClosed();
+    // Enter and Alt+letter that no control inside took; true if used.
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    bool closed_ = false;
+    std::vector<std::unique_ptr<TControl>> components_;
+    class Window;
+    Window* window_;
+};

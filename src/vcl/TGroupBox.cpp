@@ -1,0 +1,24 @@
+#include "vcl/TGroupBox.h"
+
+#include "vcl/AnsiText.h"
+
+#include "vcl/FramedBox.h"
+
+TGroupBox::TGroupBox(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), new vcl::FramedBox()) {}
+
+std::string TGroupBox::Caption() const {
+    return QStringToAnsi(static_cast<QGroupBox*>(Handle())->title());
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    static_cast<QGroupBox*>(Handle())->setTitle(AnsiToQString(caption));
+}
+
+void TGroupBox::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Caption") {
+        SetCaption(std::string(value));
+    } else {
+        TWinControl::SetProperty(name, value);
+    }
+}

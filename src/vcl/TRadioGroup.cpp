@@ -1,0 +1,143 @@
+#include "vcl/TRadioGroup.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include "vcl/FramedBox.h"
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+// Keeps the buttons spread over the box whenever its size or font changes.
+class RelayoutOnResize : public QObject {
+public:
+    RelayoutOnResize(QObject* parent, std::function<void()> relayout)
+        : QObject(parent), relayout_(std::move(relayout)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
+            relayout_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> relayout_;
+};
+
+} // namespace
+
+TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
+    : TWinControl(parent, std::move(name), new vcl::FramedBox()) {
+    QWidget* box = Handle();
+    buttons_ = new QButtonGroup(box);
+    buttons_->setExclusive(true);
+    // Only a click or an arrow key that selects another item is an event;
+    // the item already selected gives none, nor does SetItemIndex.
+    QObject::connect(buttons_, &QButtonGroup::idClicked, box, [this](int id) {
+        if (id == shownIndex_) {
+            return;
+        }
+        shownIndex_ = id;
+        if (CanFire() && OnClick) {
+            OnClick(this);
+        }
+    });
+    box->installEventFilter(new RelayoutOnResize(box, [this] { LayOutItems(); }));
+}
+
+std::string TRadioGroup::Caption() const {
+    return QStringToAnsi(static_cast<QGroupBox*>(Handle())->title());
+}
+
+void TRadioGroup::SetCaption(const std::string& caption) {
+    static_cast<QGroupBox*>(Handle())->setTitle(AnsiToQString(caption));
+}
+
+void TRadioGroup::SetItems(std::vector<std::string> items) {
+    const int selected = ItemIndex();
+    for (QAbstractButton* button : buttons_->buttons()) {
+        buttons_->removeButton(button);
+        delete button;
+    }
+    items_ = std::move(items);
+    QWidget* box = Handle();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        auto* button = new QRadioButton(AnsiToQString(items_[i]), box);
+        buttons_->addButton(button, static_cast<int>(i));
+        button->show();
+    }
+    LayOutItems();
+    SetItemIndex(selected < static_cast<int>(items_.size()) ? selected : -1);
+}
+
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        // No item selected: an exclusive group cannot uncheck its last button.
+        buttons_->setExclusive(false);
+        for (QAbstractButton* button : buttons_->buttons()) {
+            button->setChecked(false);
+        }
+        buttons_->setExclusive(true);
+        shownIndex_ = -1;
+        return;
+    }
+    buttons_->button(index)->setChecked(true);
+    shownIndex_ = index;
+}
+
+void TRadioGroup::LayOutItems() {
+    QWidget* box = Handle();
+    const auto count = static_cast<int>(items_.size());
+    if (count == 0) {
+        return;
+    }
+    // The items share the height below the caption, one row each, with the
+    // button centred in its row.
+    const int captionHeight = QFontMetrics(box->font()).height();
+    const int top = captionHeight + 2;
+    const int rowHeight = std::max(1, (box->height() - top - 4) / count);
+    const int buttonHeight = std::min(rowHeight, captionHeight + 6);
+    for (int i = 0; i < count; ++i) {
+        QAbstractButton* button = buttons_->button(i);
+        const int rowTop = top + i * rowHeight + (rowHeight - buttonHeight) / 2;
+        button->setGeometry(8, rowTop, std::max(0, box->width() - 16), buttonHeight);
+    }
+}
+
+void TRadioGroup::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Caption") {
+        SetCaption(std::string(value));
+    } else if (name == "Items") {
+        std::vector<std::string> items;
+        std::size_t start = 0;
+        while (start <= value.size()) {
+            std::size_t end = value.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = value.size();
+            }
+            std::string_view item = value.substr(start, end - start);
+            if (!item.empty() && item.back() == '\r') {
+                item.remove_suffix(1);
+            }
+            items.emplace_back(item);
+            start = end + 1;
+        }
+        SetItems(std::move(items));
+    } else if (name == "ItemIndex") {
+        const int index = vcl::ParseInt(name, value);
+        if (index < -1 || index >= static_cast<int>(items_.size())) {
+            vcl::BadValue(name, value);
+        }
+        SetItemIndex(index);
+    } else {
+        TWinControl::SetProperty(name, value);
+    }
+}

@@ -1,0 +1,33 @@
+// A group box of radio buttons in one column spread over its height.
+// ItemIndex() reads the selection from the widgets. OnClick fires only when
+// the user selects another item (by click or arrow key).
+#pragma once
+
+#include "vcl/TWinControl.h"
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+
+class TRadioGroup : public TWinControl {
+public:
+    TRadioGroup(TWinControl* parent, std::string name);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    std::vector<std::string> Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    int ItemIndex() const;
+    void SetItemIndex(int index); // fires nothing
+
+    std::function<void(TObject* Sender)> OnClick;
+
+    void SetProperty(std::string_view name, std::string_view value) override;
+
+private:
+    void LayOutItems();
+    std::vector<std::string> items_;
+    QButtonGroup* buttons_;
+    int shownIndex_ = -1; // the selection the last event (or SetItemIndex) reported
+};

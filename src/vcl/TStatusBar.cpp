@@ -1,0 +1,102 @@
+#include "vcl/TStatusBar.h"
+
+#include "vcl/AnsiText.h"
+#include "vcl/Look.h"
+#include "vcl/TWinControl.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr int kPanelGap = 2;
+
+// Follows the parent's size, so the bar stays on its bottom edge.
+class FollowParent : public QObject {
+public:
+    FollowParent(QObject* parent, TStatusBar* bar) : QObject(parent), bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            bar_->AlignToParent();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TStatusBar* bar_;
+};
+
+} // namespace
+
+void TStatusPanel::SetText(const std::string& text) {
+    text_ = text;
+    label_->setText(AnsiToQString(text));
+}
+
+int TStatusPanel::Width() const {
+    return label_->width() + kPanelGap;
+}
+
+TStatusBar::TStatusBar(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), new QWidget()) {
+    if (parent != nullptr) {
+        parent->ClientWidget()->installEventFilter(new FollowParent(Handle(), this));
+    }
+    SetBounds(0, 0, 0, 19);
+    AlignToParent();
+}
+
+TStatusBar::~TStatusBar() = default;
+
+TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
+    auto* label = new QLabel(Handle());
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setIndent(2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->show();
+    panels_.push_back(std::make_unique<TStatusPanel>(label));
+    labels_.push_back(label);
+    widths_.push_back(std::max(kPanelGap + 1, width));
+    panels_.back()->SetText(text);
+    LayOutPanels();
+    return *panels_.back();
+}
+
+void TStatusBar::LayOutPanels() {
+    int left = 0;
+    const int height = std::max(0, Handle()->height() - kPanelGap);
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        labels_[i]->setGeometry(left, kPanelGap, widths_[i] - kPanelGap, height);
+        left += widths_[i];
+    }
+}
+
+void TStatusBar::AlignToParent() {
+    if (alignBottom_ && Parent() != nullptr) {
+        const QWidget* area = Parent()->ClientWidget();
+        const int height = Height() > 0 ? Height() : 19;
+        SetBounds(0, area->height() - height, area->width(), height);
+    }
+    LayOutPanels();
+}
+
+void TStatusBar::SetProperty(std::string_view name, std::string_view value) {
+    if (name == "Align") {
+        if (value == "alBottom") {
+            alignBottom_ = true;
+            AlignToParent();
+        } else if (value == "alNone") {
+            alignBottom_ = false;
+        } else {
+            vcl::BadValue(name, value);
+        }
+    } else if (name == "SimplePanel") {
+        if (vcl::ParseBool(name, value)) {
+            vcl::BadValue(name, value); // the bar always shows its panels
+        }
+    } else {
+        TControl::SetProperty(name, value);
+    }
+}

@@ -1,0 +1,33 @@
+// Two arrow buttons on top of each other that step a position between Min and
+// Max, without wrapping. OnClick fires only when a click changed the position,
+// and Position() already holds the new value. Holding an arrow repeats.
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <functional>
+
+enum TUDBtnType { btNext, btPrev };
+
+class TUpDown : public TControl {
+public:
+    TUpDown(TWinControl* parent, std::string name);
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    void SetMin(int min);
+    void SetMax(int max);
+    void SetPosition(int position); // held within Min..Max, fires nothing
+    bool Wrap() const { return false; }
+
+    // One click on an arrow, as the user makes it.
+    void Click(TUDBtnType button);
+
+    std::function<void(TObject* Sender, TUDBtnType Button)> OnClick;
+
+    void SetProperty(std::string_view name, std::string_view value) override;
+
+private:
+    int min_ = 0, max_ = 100, position_ = 0;
+};

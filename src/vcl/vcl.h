@@ -1,0 +1,21 @@
+// The whole component layer in one include.
+#pragma once
+
+#include "vcl/AnsiText.h"
+#include "vcl/Graphics.h"
+#include "vcl/TApplication.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/TControl.h"
+#include "vcl/TEdit.h"
+#include "vcl/TForm.h"
+#include "vcl/TFormLayout.h"
+#include "vcl/TGroupBox.h"
+#include "vcl/TMemo.h"
+#include "vcl/TObject.h"
+#include "vcl/TPanel.h"
+#include "vcl/TRadioGroup.h"
+#include "vcl/TStaticText.h"
+#include "vcl/TStatusBar.h"
+#include "vcl/TStringGrid.h"
+#include "vcl/TUpDown.h"
+#include "vcl/TWinControl.h"

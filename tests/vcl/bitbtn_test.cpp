@@ -1,0 +1,189 @@
+#include "form_fixture.h"
+#include "vcl/AnsiText.h"
+#include "vcl/TBitBtn.h"
+#include "vcl/TPanel.h"
+
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+class BitBtnTest : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        panel = form->Create<TPanel>(form.get(), "Panel1");
+        panel->SetBounds(0, 0, 400, 250);
+    }
+    TBitBtn* AddButton(const std::string& name, TBitBtnKind kind, int* counter) {
+        auto* button = form->Create<TBitBtn>(panel, name);
+        button->SetBounds(8, 8 + 30 * static_cast<int>(form->Components().size()), 150, 25);
+        button->SetKind(kind);
+        if (counter != nullptr) {
+            button->OnClick = [counter](TObject*) { ++*counter; };
+        }
+        return button;
+    }
+    static void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    TPanel* panel = nullptr;
+};
+
+TEST_F(BitBtnTest, AMouseClickFiresOnClickOnce) {
+    int clicks = 0;
+    TBitBtn* button = AddButton("BitBtn1", bkHelp, &clicks);
+    TObject* sender = nullptr;
+    button->OnClick = [&](TObject* s) {
+        ++clicks;
+        sender = s;
+    };
+    ShowForm();
+    QTest::mouseClick(button->Handle(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sender, button);
+}
+
+TEST_F(BitBtnTest, NothingFiresWhileTheButtonOrAParentCannotBeUsed) {
+    const struct {
+        const char* what;
+        std::function<void(TBitBtn*, TPanel*)> spoil;
+    } cases[] = {
+        {"button disabled", [](TBitBtn* b, TPanel*) { b->SetEnabled(false); }},
+        {"button hidden", [](TBitBtn* b, TPanel*) { b->SetVisible(false); }},
+        {"parent disabled", [](TBitBtn*, TPanel* p) { p->SetEnabled(false); }},
+        {"parent hidden", [](TBitBtn*, TPanel* p) { p->SetVisible(false); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        int clicks = 0;
+        TBitBtn* button = AddButton("BitBtn1", bkOK, &clicks);
+        button->SetCaption("&Go");
+        ShowForm();
+        c.spoil(button, panel);
+        QTest::mouseClick(button->Handle(), Qt::LeftButton);
+        button->Click();
+        QTest::keyClick(form->Handle(), Qt::Key_G, Qt::AltModifier);
+        QTest::keyClick(form->Handle(), Qt::Key_Return);
+        EXPECT_EQ(clicks, 0) << c.what;
+    }
+}
+
+TEST_F(BitBtnTest, AButtonOnAFormNotShownDoesNotFire) {
+    int clicks = 0;
+    TBitBtn* button = AddButton("BitBtn1", bkHelp, &clicks);
+    button->Click();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(BitBtnTest, AltAndTheMarkedLetterPressTheButton) {
+    int clean = 0;
+    int chips = 0;
+    AddButton("BitBtn1", bkHelp, &clean)->SetCaption("&Bereinigen");
+    AddButton("BitBtn2", bkCustom, &chips)->SetCaption("Fish && &Chips");
+    ShowForm();
+    PressKey(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(clean, 1);
+    PressKey(Qt::Key_F, Qt::AltModifier); // "&&" is a plain ampersand, not a mark
+    EXPECT_EQ(chips, 0);
+    PressKey(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(chips, 1);
+    PressKey(Qt::Key_B); // without Alt nothing happens
+    EXPECT_EQ(clean, 1);
+}
+
+TEST_F(BitBtnTest, EnterPressesTheFirstUsableDefaultButtonInCreationOrder) {
+    int help = 0;
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    TBitBtn* helpButton = AddButton("Help", bkHelp, &help);
+    TBitBtn* a = AddButton("A", bkOK, &first);
+    TBitBtn* b = AddButton("B", bkOK, &second);
+    AddButton("C", bkOK, &third);
+    a->SetEnabled(false);
+    ShowForm();
+    helpButton->Handle()->setFocus(); // even a focused other button leaves Enter to the default
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ((std::vector{help, first, second, third}), (std::vector{0, 0, 1, 0}));
+    b->SetVisible(false);
+    PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ((std::vector{help, first, second, third}), (std::vector{0, 0, 1, 1}));
+}
+
+TEST_F(BitBtnTest, EnterWithoutAUsableDefaultButtonDoesNothing) {
+    int clicks = 0;
+    AddButton("A", bkOK, &clicks)->SetEnabled(false);
+    AddButton("B", bkHelp, &clicks);
+    ShowForm();
+    QTest::keyClick(form->Handle(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(BitBtnTest, CloseKindClosesTheForm) {
+    for (bool withHandler : {false, true}) {
+        SetUp();
+        int clicks = 0;
+        TBitBtn* button = AddButton("BitBtn1", bkClose, withHandler ? &clicks : nullptr);
+        int closed = 0;
+        form->OnClosed = [&] { ++closed; };
+        ShowForm();
+        QTest::mouseClick(button->Handle(), Qt::LeftButton);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(form->Handle()->isVisible());
+        EXPECT_EQ(clicks, withHandler ? 1 : 0);
+    }
+}
+
+TEST_F(BitBtnTest, KindsGiveTheirCaptionOnlyWhereNoneWasSet) {
+    const struct {
+        TBitBtnKind kind;
+        std::string caption;
+    } cases[] = {
+        {bkClose, "S&chlie\xDF"
+                  "en"},
+        {bkRetry, "&Wiederholen"},
+    };
+    for (const auto& c : cases) {
+        auto* plain = form->Create<TBitBtn>(form.get(), "Plain");
+        plain->SetKind(c.kind);
+        EXPECT_EQ(plain->Caption(), c.caption);
+        EXPECT_EQ(static_cast<QPushButton*>(plain->Handle())->text(), AnsiToQString(c.caption));
+        auto* own = form->Create<TBitBtn>(form.get(), "Own");
+        own->SetCaption("Encrypt");
+        own->SetKind(c.kind);
+        EXPECT_EQ(own->Caption(), "Encrypt");
+        SetUp();
+    }
+}
+
+TEST_F(BitBtnTest, EveryKindHasItsOwnGlyph) {
+    std::vector<QImage> glyphs;
+    for (TBitBtnKind kind : {bkOK, bkHelp, bkClose, bkRetry}) {
+        auto* button = static_cast<QPushButton*>(AddButton("B", kind, nullptr)->Handle());
+        const QImage image = button->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(image.isNull()) << kind;
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(painted, 10) << kind;
+        for (const QImage& other : glyphs) {
+            EXPECT_NE(image, other) << kind;
+        }
+        glyphs.push_back(image);
+    }
+}
+
+TEST_F(BitBtnTest, AnUnknownKindIsRejected) {
+    TBitBtn* button = AddButton("B", bkOK, nullptr);
+    EXPECT_THROW(button->SetProperty("Kind", "bkYes"), std::invalid_argument);
+    EXPECT_EQ(button->Kind(), bkOK);
+}
+
+} // namespace

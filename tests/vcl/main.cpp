@@ -1,0 +1,19 @@
+// Component tests run on Qt's offscreen platform unless told otherwise.
+#include "vcl/TApplication.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+// Qt and fontconfig keep caches until the process ends; they are not ours.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    Application->Initialize();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+#include "form_fixture.h"
+#include "vcl/TUpDown.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+class UpDownTest : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        updown = form->Create<TUpDown>(form.get(), "UpDown1");
+        updown->SetBounds(20, 20, 17, 25);
+        updown->SetMin(66);
+        updown->SetMax(90);
+        updown->SetPosition(66);
+        updown->OnClick = [this](TObject* sender, TUDBtnType button) {
+            EXPECT_EQ(sender, updown);
+            events.emplace_back(updown->Position(), button);
+        };
+        ShowForm();
+    }
+    void ClickArrow(TUDBtnType button) {
+        QTest::mouseClick(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(button));
+    }
+    QPoint ArrowPoint(TUDBtnType button) const {
+        return {8, button == btNext ? 5 : 20};
+    }
+
+    TUpDown* updown = nullptr;
+    std::vector<std::pair<int, TUDBtnType>> events; // position seen inside OnClick, arrow
+};
+
+TEST_F(UpDownTest, TheUpperHalfStepsUpAndTheLowerHalfDown) {
+    ClickArrow(btNext);
+    ClickArrow(btNext);
+    ClickArrow(btPrev);
+    const std::vector<std::pair<int, TUDBtnType>> expected = {
+        {67, btNext}, {68, btNext}, {67, btPrev}};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(updown->Position(), 67);
+}
+
+TEST_F(UpDownTest, AClickAtALimitChangesNothingAndFiresNothing) {
+    ClickArrow(btPrev);
+    EXPECT_EQ(updown->Position(), 66);
+    updown->SetPosition(90);
+    ClickArrow(btNext);
+    EXPECT_EQ(updown->Position(), 90);
+    EXPECT_TRUE(events.empty());
+    ClickArrow(btPrev);
+    EXPECT_EQ(events.size(), 1U);
+}
+
+TEST_F(UpDownTest, HoldingAnArrowRepeatsUntilReleased) {
+    QTest::mousePress(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
+    QTest::qWait(1200);
+    QTest::mouseRelease(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
+    const std::size_t held = events.size();
+    EXPECT_GE(held, 3U);
+    EXPECT_EQ(updown->Position(), 66 + static_cast<int>(held));
+    QTest::qWait(300);
+    EXPECT_EQ(events.size(), held) << "no step after the release";
+}
+
+TEST_F(UpDownTest, HoldingStopsAtTheLimit) {
+    updown->SetPosition(88);
+    QTest::mousePress(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
+    QTest::qWait(1200);
+    QTest::mouseRelease(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
+    EXPECT_EQ(updown->Position(), 90);
+    EXPECT_EQ(events.size(), 2U);
+}
+
+TEST_F(UpDownTest, ADisabledControlDoesNotMove) {
+    updown->SetEnabled(false);
+    ClickArrow(btNext);
+    updown->Click(btNext);
+    EXPECT_EQ(updown->Position(), 66);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(UpDownTest, PositionIsKeptWithinTheLimitsWithoutAnEvent) {
+    updown->SetPosition(1000);
+    EXPECT_EQ(updown->Position(), 90);
+    updown->SetPosition(-5);
+    EXPECT_EQ(updown->Position(), 66);
+    EXPECT_TRUE(events.empty());
+    EXPECT_THROW(updown->SetProperty("Wrap", "true"), std::invalid_argument);
+    EXPECT_THROW(updown->SetProperty("Position", "6x"), std::invalid_argument);
+}
+
+} // namespace

@@ -10,10 +10,10 @@
 #include "vcl/TMemo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWindow>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -143,11 +143,24 @@ int main() {
         {"groups of five, 1 MB  ", GroupsOfFive(1024 * 1024), 3},
     };
     for (const Case& c : cases) {
-        const QString shown = QString::fromLatin1(c.text.data(), static_cast<qsizetype>(c.text.size()));
+        const QString shown =
+            QString::fromLatin1(c.text.data(), static_cast<qsizetype>(c.text.size()));
         const double ours = MedianMs(c.runs, reset, [&] {
             memo->SetText(c.text);
             Repaint(memo->Handle());
         });
+        const double oursFlushed = MedianMs(c.runs, reset, [&] {
+            memo->SetText(c.text);
+            memo->Flush();
+            Repaint(memo->Handle());
+        });
+        const double direct = MedianMs(c.runs, reset, [&] {
+            auto* e = static_cast<QPlainTextEdit*>(memo->Handle());
+            e->setWordWrapMode(QTextOption::WrapAnywhere);
+            e->setPlainText(shown);
+            e->viewport()->repaint();
+        });
+        std::printf("flushed first %.2f, direct on our editor %.2f\n", oursFlushed, direct);
         const double qt = MedianMs(c.runs, reset, [&] {
             plain->setPlainText(shown);
             plain->viewport()->repaint();

@@ -123,6 +123,7 @@ struct Click {
     TBitBtn* TForm1::*button;
     TMemo* TForm1::*memo;
     std::function<std::string()> result; // what the memo shows after it
+    bool hasBase() const { return memo != nullptr; }
 };
 
 struct Figures {
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
         {"groups of 5 (BitBtn7)", &TForm1::BitBtn7, &TForm1::Memo3,
          [] { return Grouped(OutputText); }},
         {"block (BitBtn7)", &TForm1::BitBtn7, &TForm1::Memo3, [] { return OutputText; }},
+        // Clears the three memos: nothing to show, so no base to compare with.
+        {"reset (BitBtn6)", &TForm1::BitBtn6, nullptr, {}},
     };
     const std::size_t sizes[] = {100 * 1024, 1024 * 1024};
     std::vector<std::vector<Figures>> figures(std::size(sizes), std::vector<Figures>(road.size()));
@@ -162,10 +165,6 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
         const QString prose = ToQString(Prose(sizes[s]));
         for (int r = 0; r < repeats; ++r) {
-            if (Form1->BitBtn6->Enabled()) {
-                QTest::mouseClick(Form1->BitBtn6->Handle(), Qt::LeftButton);
-                Settle();
-            }
             QPlainTextEdit* input = EditorOf(Form1->Memo1);
             pastes[s].push_back(Milliseconds([&] {
                 QGuiApplication::clipboard()->setText(prose);
@@ -177,7 +176,9 @@ int main(int argc, char** argv) {
             }));
             for (std::size_t c = 0; c < road.size(); ++c) {
                 figures[s][c].click.push_back(TimedClick(Form1->*road[c].button));
-                figures[s][c].base.push_back(ShowOnce(Form1->*road[c].memo, road[c].result()));
+                if (road[c].hasBase()) {
+                    figures[s][c].base.push_back(ShowOnce(Form1->*road[c].memo, road[c].result()));
+                }
             }
         }
     }
@@ -192,6 +193,11 @@ int main(int argc, char** argv) {
     bool allMet = true;
     std::vector<std::string> verdicts;
     for (std::size_t c = 0; c < road.size(); ++c) {
+        if (!road[c].hasBase()) {
+            std::printf("%-24s %10.2f %10s %7s %10.2f\n", road[c].name, Median(figures[0][c].click),
+                        "", "", Median(figures[1][c].click));
+            continue;
+        }
         const double small = Median(figures[0][c].click), smallBase = Median(figures[0][c].base);
         const double large = Median(figures[1][c].click), largeBase = Median(figures[1][c].base);
         std::printf("%-24s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", road[c].name, small,

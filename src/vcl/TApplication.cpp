@@ -50,8 +50,7 @@ void TApplication::Register(TForm* form) {
 
 void TApplication::Unregister(TForm* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-    normalized_.erase(std::remove(normalized_.begin(), normalized_.end(), form),
-                      normalized_.end());
+    normalized_.erase(std::remove(normalized_.begin(), normalized_.end(), form), normalized_.end());
     if (mainForm_ == form) {
         mainForm_ = nullptr;
         if (loop_ != nullptr) {

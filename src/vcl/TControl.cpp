@@ -4,8 +4,13 @@
 #include "vcl/Look.h"
 #include "vcl/TWinControl.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPalette>
+#include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     : name_(std::move(name)), parent_(parent), widget_(widget) {
@@ -115,8 +120,15 @@ void TControl::ApplyLook() {
     QPalette palette;
     const QColor text = vcl::ToQColor(Font().Color);
     if (text.isValid()) {
+        // Buttons write in ButtonText; everything else in WindowText or Text.
+        std::vector<QPalette::ColorRole> roles;
+        if (qobject_cast<QAbstractButton*>(widget_) != nullptr) {
+            roles = {QPalette::ButtonText};
+        } else {
+            roles = {QPalette::WindowText, QPalette::Text};
+        }
         for (auto group : {QPalette::Active, QPalette::Inactive}) {
-            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            for (auto role : roles) {
                 palette.setColor(group, role, text);
             }
         }
@@ -127,6 +139,13 @@ void TControl::ApplyLook() {
     }
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(back.isValid());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) {
+        // Scroll bars draw their arrows in the text colour; they keep the usual one.
+        QPalette plain;
+        plain.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        area->verticalScrollBar()->setPalette(plain);
+        area->horizontalScrollBar()->setPalette(plain);
+    }
 }
 
 void TControl::RefreshLook() {

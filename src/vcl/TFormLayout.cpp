@@ -64,11 +64,16 @@ template <class T> TControl* Make(TForm& form, TWinControl* parent, std::string 
 
 Factory FindKind(std::string_view kind) {
     static constexpr std::pair<std::string_view, Factory> kinds[] = {
-        {"TPanel", &Make<TPanel>},           {"TGroupBox", &Make<TGroupBox>},
-        {"TStaticText", &Make<TStaticText>}, {"TEdit", &Make<TEdit>},
-        {"TMemo", &Make<TMemo>},             {"TBitBtn", &Make<TBitBtn>},
-        {"TUpDown", &Make<TUpDown>},         {"TRadioGroup", &Make<TRadioGroup>},
-        {"TStringGrid", &Make<TStringGrid>}, {"TStatusBar", &Make<TStatusBar>},
+        {"TPanel", &Make<TPanel>},
+        {"TGroupBox", &Make<TGroupBox>},
+        {"TStaticText", &Make<TStaticText>},
+        {"TEdit", &Make<TEdit>},
+        {"TMemo", &Make<TMemo>},
+        {"TBitBtn", &Make<TBitBtn>},
+        {"TUpDown", &Make<TUpDown>},
+        {"TRadioGroup", &Make<TRadioGroup>},
+        {"TStringGrid", &Make<TStringGrid>},
+        {"TStatusBar", &Make<TStatusBar>},
     };
     for (const auto& [name, factory] : kinds) {
         if (name == kind) {

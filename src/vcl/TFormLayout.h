@@ -63,7 +63,8 @@ using TMethod = std::variant<TNotifyEvent, TUDClickEvent>;
 // What a form publishes to its layout: its control fields and its methods.
 class TPublished {
 public:
-    template <class Form, class Control> TPublished& Field(std::string name, Control* Form::*field) {
+    template <class Form, class Control>
+    TPublished& Field(std::string name, Control* Form::*field) {
         fields_.emplace_back(std::move(name), [field](TForm& form, TControl* control) {
             auto* typed = dynamic_cast<Control*>(control);
             auto* owner = dynamic_cast<Form*>(&form);

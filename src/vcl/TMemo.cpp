@@ -91,7 +91,8 @@ struct TMemo::Pending {
 };
 
 TMemo::TMemo(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QPlainTextEdit()), pending_(std::make_unique<Pending>()) {
+    : TControl(parent, std::move(name), new QPlainTextEdit()),
+      pending_(std::make_unique<Pending>()) {
     QPlainTextEdit* edit = editor();
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,10 +3,10 @@
 #include "vcl/AnsiText.h"
 #include "vcl/Look.h"
 
+#include "vcl/FramedBox.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
-#include "vcl/FramedBox.h"
 #include <QRadioButton>
 #include <algorithm>
 

@@ -29,7 +29,9 @@ public:
     TStatusPanel& AddPanel(int width, const std::string& text);
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     TStatusPanel& Panels(int index) { return *panels_.at(static_cast<std::size_t>(index)); }
-    const TStatusPanel& Panels(int index) const { return *panels_.at(static_cast<std::size_t>(index)); }
+    const TStatusPanel& Panels(int index) const {
+        return *panels_.at(static_cast<std::size_t>(index));
+    }
 
     // Keeps the bar on the bottom edge at the parent's full width.
     void AlignToParent();

@@ -21,10 +21,10 @@ TEST(AnsiText, BytesBecomeTheirCodePoints) {
         unsigned char byte;
         char16_t codePoint;
     } cases[] = {
-        {0x00, 0x0000}, {'A', u'A'},    {0x7F, 0x007F}, {0x80, 0x20AC}, {0x81, 0x0081},
-        {0x8A, 0x0160}, {0x8D, 0x008D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x99, 0x2122},
-        {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xC4, 0x00C4}, {0xDF, 0x00DF},
-        {0xFF, 0x00FF},
+        {0x00, 0x0000}, {'A', u'A'},    {0x7F, 0x007F}, {0x80, 0x20AC},
+        {0x81, 0x0081}, {0x8A, 0x0160}, {0x8D, 0x008D}, {0x8F, 0x008F},
+        {0x90, 0x0090}, {0x99, 0x2122}, {0x9D, 0x009D}, {0x9F, 0x0178},
+        {0xA0, 0x00A0}, {0xC4, 0x00C4}, {0xDF, 0x00DF}, {0xFF, 0x00FF},
     };
     for (const auto& c : cases) {
         const QString shown = AnsiToQString(std::string(1, static_cast<char>(c.byte)));
@@ -38,12 +38,12 @@ TEST(AnsiText, CodePointsOutsideTheCodePageBecomeOneQuestionMarkEach) {
         QString text;
         std::string expected;
     } cases[] = {
-        {QString::fromUtf16(u"a\U0001F600b"), "a?b"},       // emoji: one code point, two units
-        {QString::fromUtf16(u"\u4E2D\u6587"), "??"},        // CJK
-        {QString::fromUtf16(u"x\u200Fy\u202Ez"), "x?y?z"},  // direction marks
-        {QString(QChar(0xD800)), "?"},                       // lone high surrogate
-        {QString(QChar(0xDC00)) + QLatin1Char('a'), "?a"},               // lone low surrogate
-        {QString(QChar(0xDC00)) + QChar(0xD800), "??"},      // the pair in the wrong order
+        {QString::fromUtf16(u"a\U0001F600b"), "a?b"},      // emoji: one code point, two units
+        {QString::fromUtf16(u"\u4E2D\u6587"), "??"},       // CJK
+        {QString::fromUtf16(u"x\u200Fy\u202Ez"), "x?y?z"}, // direction marks
+        {QString(QChar(0xD800)), "?"},                     // lone high surrogate
+        {QString(QChar(0xDC00)) + QLatin1Char('a'), "?a"}, // lone low surrogate
+        {QString(QChar(0xDC00)) + QChar(0xD800), "??"},    // the pair in the wrong order
         {QString(QChar(0xD800)) + QChar(0xD800) + QLatin1Char('b'), "??b"},
         {QString(QChar(0x0080)), "?"}, // a C1 control whose byte means something else
         {QString(QChar(0xFFFD)), "?"},
@@ -59,14 +59,10 @@ TEST(AnsiText, EveryLineBreakBecomesCrLf) {
         QString text;
         std::string expected;
     } cases[] = {
-        {QString::fromUtf16(u"a\nb"), "a\r\nb"},
-        {QString::fromUtf16(u"a\rb"), "a\r\nb"},
-        {QString::fromUtf16(u"a\r\nb"), "a\r\nb"},
-        {QString::fromUtf16(u"a\u2028b"), "a\r\nb"},
-        {QString::fromUtf16(u"a\u2029b"), "a\r\nb"},
-        {QString::fromUtf16(u"\n\r"), "\r\n\r\n"},
-        {QString::fromUtf16(u"\r\r\n"), "\r\n\r\n"},
-        {QString::fromUtf16(u"\r"), "\r\n"},
+        {QString::fromUtf16(u"a\nb"), "a\r\nb"},     {QString::fromUtf16(u"a\rb"), "a\r\nb"},
+        {QString::fromUtf16(u"a\r\nb"), "a\r\nb"},   {QString::fromUtf16(u"a\u2028b"), "a\r\nb"},
+        {QString::fromUtf16(u"a\u2029b"), "a\r\nb"}, {QString::fromUtf16(u"\n\r"), "\r\n\r\n"},
+        {QString::fromUtf16(u"\r\r\n"), "\r\n\r\n"}, {QString::fromUtf16(u"\r"), "\r\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QStringToAnsi(c.text), c.expected);

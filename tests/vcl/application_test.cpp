@@ -32,7 +32,8 @@ void InspectAndCloseBox(SeenBox& seen, QWidget* mainWindow) {
         seen.text = box->text();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.icon = box->icon();
-        seen.mainFormBlocked = mainWindow != nullptr && QApplication::activeModalWidget() != mainWindow;
+        seen.mainFormBlocked =
+            mainWindow != nullptr && QApplication::activeModalWidget() != mainWindow;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
 }
@@ -41,8 +42,8 @@ TEST_F(ApplicationTest, TheMessageBoxIsModalWithTitleTextAndOneOkButton) {
     ShowForm();
     SeenBox seen;
     InspectAndCloseBox(seen, form->Handle());
-    const int result = Application->MessageBox("Die Eingabeseite darf nicht leer sein! \xE4<b>",
-                                               "Achtung", MB_OK);
+    const int result =
+        Application->MessageBox("Die Eingabeseite darf nicht leer sein! \xE4<b>", "Achtung", MB_OK);
     EXPECT_EQ(result, IDOK);
     ASSERT_TRUE(seen.found);
     EXPECT_TRUE(seen.modal);

@@ -23,8 +23,8 @@ TEST_F(EditTest, TextsComeBackUnchangedWhateverTheirLength) {
             bytes += static_cast<char>(byte);
         }
     }
-    for (const std::string& text : {std::string("?"), std::string("25"), bytes,
-                                    std::string(100000, '7')}) {
+    for (const std::string& text :
+         {std::string("?"), std::string("25"), bytes, std::string(100000, '7')}) {
         edit->SetText(text);
         EXPECT_EQ(edit->Text(), text) << text.size();
     }

@@ -106,9 +106,9 @@ void Fill(TForm& form) {
 
     auto* status = form.Create<TStatusBar>(&form, "StatusBar1");
     status->SetBounds(0, 281, 640, 19);
-    const std::pair<int, const char*> panels[] = {
-        {100, "Aktueller Key"}, {50, "66"}, {150, "Arbeitsrichtung"}, {100, "Encrypt"},
-        {150, "L\xE4nge Eingabetext"}, {50, "?"}};
+    const std::pair<int, const char*> panels[] = {{100, "Aktueller Key"},        {50, "66"},
+                                                  {150, "Arbeitsrichtung"},      {100, "Encrypt"},
+                                                  {150, "L\xE4nge Eingabetext"}, {50, "?"}};
     for (const auto& [width, text] : panels) {
         status->AddPanel(width, text);
     }

@@ -48,8 +48,12 @@ TEST_F(MemoTest, LoneLineBreaksReadBackAsCrLfBeforeAndAfterDisplay) {
         std::string text;
         std::string expected;
     } cases[] = {
-        {"a\rb", "a\r\nb"},           {"a\nb", "a\r\nb"},     {"a\r\r\nb", "a\r\n\r\nb"},
-        {"\n\r", "\r\n\r\n"},         {"end\n", "end\r\n"},   {"", ""},
+        {"a\rb", "a\r\nb"},
+        {"a\nb", "a\r\nb"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"\n\r", "\r\n\r\n"},
+        {"end\n", "end\r\n"},
+        {"", ""},
         {std::string("\0\n", 2), std::string("\0\r\n", 3)},
     };
     for (const auto& c : cases) {

@@ -13,8 +13,10 @@ protected:
         FormFixture::SetUp();
         grid = form->Create<TStringGrid>(form.get(), "StringGrid1");
         grid->SetBounds(8, 8, 105, 233);
-        for (auto [name, value] : {std::pair{"ColCount", "2"}, {"RowCount", "27"},
-                                   {"FixedCols", "1"}, {"FixedRows", "1"},
+        for (auto [name, value] : {std::pair{"ColCount", "2"},
+                                   {"RowCount", "27"},
+                                   {"FixedCols", "1"},
+                                   {"FixedRows", "1"},
                                    {"ScrollBars", "ssVertical"}}) {
             grid->SetProperty(name, value);
         }

@@ -24,9 +24,7 @@ protected:
     void ClickArrow(TUDBtnType button) {
         QTest::mouseClick(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(button));
     }
-    QPoint ArrowPoint(TUDBtnType button) const {
-        return {8, button == btNext ? 5 : 20};
-    }
+    QPoint ArrowPoint(TUDBtnType button) const { return {8, button == btNext ? 5 : 20}; }
 
     TUpDown* updown = nullptr;
     std::vector<std::pair<int, TUDBtnType>> events; // position seen inside OnClick, arrow

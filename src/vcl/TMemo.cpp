@@ -178,8 +178,14 @@ void TMemo::Flush() const {
     }
     QPlainTextEdit* edit = editor();
     if (edit->lineWrapMode() != QPlainTextEdit::NoWrap) {
-        edit->setWordWrapMode(HasLongRun(text) ? QTextOption::WrapAnywhere
-                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const auto mode = HasLongRun(text) ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (mode != edit->wordWrapMode()) {
+            // A new wrap mode lays out the old text again; with a long run in
+            // it and word wrap that costs quadratic time, so drop it first.
+            edit->document()->clear();
+            edit->setWordWrapMode(mode);
+        }
     }
     edit->setPlainText(text);
 }

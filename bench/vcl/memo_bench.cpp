@@ -25,6 +25,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median of several runs, in milliseconds.
 double MedianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
     std::vector<double> times;
@@ -34,8 +39,7 @@ double MedianMs(int runs, const std::function<void()>& prepare, const std::funct
         work();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(times);
 }
 
 std::string Prose(std::size_t size) {
@@ -137,34 +141,29 @@ int main() {
         int runs;
     };
     const std::vector<Case> cases = {
-        {"one word, 100 KB      ", OneWord(100 * 1024), 5},
-        {"one word, 1 MB        ", OneWord(1024 * 1024), 3},
-        {"groups of five, 100 KB", GroupsOfFive(100 * 1024), 5},
-        {"groups of five, 1 MB  ", GroupsOfFive(1024 * 1024), 3},
+        {"one word, 100 KB      ", OneWord(100 * 1024), 9},
+        {"one word, 1 MB        ", OneWord(1024 * 1024), 5},
+        {"groups of five, 100 KB", GroupsOfFive(100 * 1024), 9},
+        {"groups of five, 1 MB  ", GroupsOfFive(1024 * 1024), 5},
     };
     for (const Case& c : cases) {
         const QString shown =
             QString::fromLatin1(c.text.data(), static_cast<qsizetype>(c.text.size()));
-        const double ours = MedianMs(c.runs, reset, [&] {
-            memo->SetText(c.text);
-            Repaint(memo->Handle());
-        });
-        const double oursFlushed = MedianMs(c.runs, reset, [&] {
-            memo->SetText(c.text);
-            memo->Flush();
-            Repaint(memo->Handle());
-        });
-        const double direct = MedianMs(c.runs, reset, [&] {
-            auto* e = static_cast<QPlainTextEdit*>(memo->Handle());
-            e->setWordWrapMode(QTextOption::WrapAnywhere);
-            e->setPlainText(shown);
-            e->viewport()->repaint();
-        });
-        std::printf("flushed first %.2f, direct on our editor %.2f\n", oursFlushed, direct);
-        const double qt = MedianMs(c.runs, reset, [&] {
-            plain->setPlainText(shown);
-            plain->viewport()->repaint();
-        });
+        // Alternating runs, so that neither side gets the warmer memory.
+        std::vector<double> oursRuns;
+        std::vector<double> qtRuns;
+        for (int run = 0; run < c.runs; ++run) {
+            oursRuns.push_back(MedianMs(1, reset, [&] {
+                memo->SetText(c.text);
+                Repaint(memo->Handle());
+            }));
+            qtRuns.push_back(MedianMs(1, reset, [&] {
+                plain->setPlainText(shown);
+                plain->viewport()->repaint();
+            }));
+        }
+        const double ours = Median(oursRuns);
+        const double qt = Median(qtRuns);
         std::printf("  %s  TMemo %9.2f   QPlainTextEdit (wrap anywhere) %9.2f   ratio %.2fx "
                     "(goal <= 1.2x)\n",
                     c.name, ours, qt, ours / qt);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <QAbstractScrollArea>
+
 namespace vcl {
 
 QFont ToQFont(const TFont& font) {
@@ -77,6 +79,23 @@ void UnknownProperty(std::string_view kind, std::string_view name) {
 void BadValue(std::string_view name, std::string_view value) {
     throw std::invalid_argument("property '" + std::string(name) + "' cannot take the value '" +
                                 std::string(value) + "'");
+}
+
+void SetScrollBars(QAbstractScrollArea* area, std::string_view name, std::string_view value) {
+    auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    bool vertical = false;
+    bool horizontal = false;
+    if (value == "ssVertical") {
+        vertical = true;
+    } else if (value == "ssHorizontal") {
+        horizontal = true;
+    } else if (value == "ssBoth") {
+        vertical = horizontal = true;
+    } else if (value != "ssNone") {
+        BadValue(name, value);
+    }
+    area->setVerticalScrollBarPolicy(policy(vertical));
+    area->setHorizontalScrollBarPolicy(policy(horizontal));
 }
 
 } // namespace vcl

@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+
+class QAbstractScrollArea;
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,9 @@ bool ParseBool(std::string_view name, std::string_view value);
 int ParseInt(std::string_view name, std::string_view value);
 [[noreturn]] void UnknownProperty(std::string_view kind, std::string_view name);
 [[noreturn]] void BadValue(std::string_view name, std::string_view value);
+
+// Sets the scroll bars of a scrolling control from a layout value
+// ("ssNone", "ssVertical", "ssHorizontal", "ssBoth"); always shown or never.
+void SetScrollBars(QAbstractScrollArea* area, std::string_view name, std::string_view value);
 
 } // namespace vcl

@@ -200,20 +200,7 @@ void TMemo::SetProperty(std::string_view name, std::string_view value) {
         const bool wrap = vcl::ParseBool(name, value);
         edit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     } else if (name == "ScrollBars") {
-        auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
-        bool vertical = false;
-        bool horizontal = false;
-        if (value == "ssVertical") {
-            vertical = true;
-        } else if (value == "ssHorizontal") {
-            horizontal = true;
-        } else if (value == "ssBoth") {
-            vertical = horizontal = true;
-        } else if (value != "ssNone") {
-            vcl::BadValue(name, value);
-        }
-        edit->setVerticalScrollBarPolicy(policy(vertical));
-        edit->setHorizontalScrollBarPolicy(policy(horizontal));
+        vcl::SetScrollBars(edit, name, value);
     } else {
         TControl::SetProperty(name, value);
     }

@@ -154,20 +154,7 @@ void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
         fixedRows_ = std::max(0, vcl::ParseInt(name, value));
         grid->viewport()->update();
     } else if (name == "ScrollBars") {
-        auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
-        bool vertical = false;
-        bool horizontal = false;
-        if (value == "ssVertical") {
-            vertical = true;
-        } else if (value == "ssHorizontal") {
-            horizontal = true;
-        } else if (value == "ssBoth") {
-            vertical = horizontal = true;
-        } else if (value != "ssNone") {
-            vcl::BadValue(name, value);
-        }
-        grid->setVerticalScrollBarPolicy(policy(vertical));
-        grid->setHorizontalScrollBarPolicy(policy(horizontal));
+        vcl::SetScrollBars(grid, name, value);
     } else {
         TControl::SetProperty(name, value);
     }

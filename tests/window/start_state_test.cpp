@@ -31,7 +31,7 @@ constexpr FontSpec DateFont{"Times New Roman", 13, true, true};
 constexpr FontSpec KeyFont{"Courier New", 21, true, false};
 constexpr FontSpec LengthFont{"Courier New", 13, true, false};
 
-struct ControlSpec {
+struct ExpectedControl {
     const char* name;
     const char* parent;
     int left, top, width, height;
@@ -46,8 +46,8 @@ const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const std::string Groups = "F\xFCnfer-Gruppen schalten";
 
-const std::vector<ControlSpec>& Controls() {
-    static const std::vector<ControlSpec> controls = {
+const std::vector<ExpectedControl>& Controls() {
+    static const std::vector<ExpectedControl> controls = {
         {"Panel1", "Form1", 8, 8, 1185, 329, std::nullopt, FormFont, Black},
         {"StatusBar1", "Form1", 0, 340, 1199, 19, std::nullopt, FormFont, Black},
         {"StaticText1", "Panel1", 24, 16, 383, 28, "Event-Handler am Beispiel C\xC4SAR-Chiffre",
@@ -86,10 +86,10 @@ const std::vector<ControlSpec>& Controls() {
 }
 
 // Where a control of the table stands within the form.
-QPoint FormPosition(const ControlSpec& spec) {
-    QPoint at(spec.left, spec.top);
-    for (const ControlSpec& parent : Controls()) {
-        if (std::string_view(parent.name) == spec.parent) {
+QPoint FormPosition(const ExpectedControl& expected) {
+    QPoint at(expected.left, expected.top);
+    for (const ExpectedControl& parent : Controls()) {
+        if (std::string_view(parent.name) == expected.parent) {
             return at + FormPosition(parent);
         }
     }
@@ -142,29 +142,29 @@ TEST_F(WindowTest, FormOpensWithItsCaptionSizeAndFont) {
 }
 
 TEST_F(WindowTest, EveryControlOpensInPlaceWithItsTextFontAndColour) {
-    for (const ControlSpec& spec : Controls()) {
-        SCOPED_TRACE(spec.name);
-        TControl* control = Form1->FindComponent(spec.name);
+    for (const ExpectedControl& expected : Controls()) {
+        SCOPED_TRACE(expected.name);
+        TControl* control = Form1->FindComponent(expected.name);
         ASSERT_NE(control, nullptr);
         QWidget* w = control->Handle();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->mapTo(FormWidget(), QPoint(0, 0)), FormPosition(spec));
-        EXPECT_EQ(w->size(), QSize(spec.width, spec.height));
-        if (spec.text) {
+        EXPECT_EQ(w->mapTo(FormWidget(), QPoint(0, 0)), FormPosition(expected));
+        EXPECT_EQ(w->size(), QSize(expected.width, expected.height));
+        if (expected.text) {
             const auto [own, shown] = TextOf(control);
-            EXPECT_EQ(own, *spec.text);
-            EXPECT_EQ(shown, *spec.text);
+            EXPECT_EQ(own, *expected.text);
+            EXPECT_EQ(shown, *expected.text);
         }
-        EXPECT_EQ(control->Font().Name, spec.font.name);
+        EXPECT_EQ(control->Font().Name, expected.font.name);
         const QFont font = w->font();
-        EXPECT_EQ(font.pixelSize(), spec.font.pixels);
-        EXPECT_EQ(font.bold(), spec.font.bold);
-        EXPECT_EQ(font.italic(), spec.font.italic);
+        EXPECT_EQ(font.pixelSize(), expected.font.pixels);
+        EXPECT_EQ(font.bold(), expected.font.bold);
+        EXPECT_EQ(font.italic(), expected.font.italic);
         // Whatever family stands in for the named one, a Courier stays monospaced.
-        EXPECT_EQ(QFontInfo(font).fixedPitch(), std::string_view(spec.font.name) == "Courier New");
+        EXPECT_EQ(QFontInfo(font).fixedPitch(), std::string_view(expected.font.name) == "Courier New");
         // Disabled buttons grey out as usual; the colour they are given is the active one.
-        EXPECT_EQ(w->palette().color(QPalette::Active, w->foregroundRole()), spec.color);
+        EXPECT_EQ(w->palette().color(QPalette::Active, w->foregroundRole()), expected.color);
     }
 }
 
@@ -256,10 +256,10 @@ TEST_F(WindowTest, StatusBarOpensWithNinePanels) {
     ASSERT_EQ(labels.size(), 9);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        const PanelSpec& spec = panels[static_cast<std::size_t>(i)];
-        EXPECT_EQ(Form1->StatusBar1->Panels(i).Text(), spec.text);
-        EXPECT_EQ(PanelShown(i), spec.text);
-        EXPECT_EQ(Form1->StatusBar1->Panels(i).Width(), spec.width);
+        const PanelSpec& expected = panels[static_cast<std::size_t>(i)];
+        EXPECT_EQ(Form1->StatusBar1->Panels(i).Text(), expected.text);
+        EXPECT_EQ(PanelShown(i), expected.text);
+        EXPECT_EQ(Form1->StatusBar1->Panels(i).Width(), expected.width);
     }
 }
 

@@ -162,7 +162,8 @@ TEST_F(WindowTest, EveryControlOpensInPlaceWithItsTextFontAndColour) {
         EXPECT_EQ(font.bold(), expected.font.bold);
         EXPECT_EQ(font.italic(), expected.font.italic);
         // Whatever family stands in for the named one, a Courier stays monospaced.
-        EXPECT_EQ(QFontInfo(font).fixedPitch(), std::string_view(expected.font.name) == "Courier New");
+        EXPECT_EQ(QFontInfo(font).fixedPitch(),
+                  std::string_view(expected.font.name) == "Courier New");
         // Disabled buttons grey out as usual; the colour they are given is the active one.
         EXPECT_EQ(w->palette().color(QPalette::Active, w->foregroundRole()), expected.color);
     }

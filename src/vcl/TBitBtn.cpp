@@ -1,6 +1,7 @@
 #include "vcl/TBitBtn.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 #include "vcl/TForm.h"
 
@@ -130,6 +131,7 @@ TBitBtn::TBitBtn(TWinControl* parent, std::string name)
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
+    const vcl::trace::PropertyTrace traced(Name(), "Caption", [this] { return caption_; });
     caption_ = caption;
     ownCaption_ = true;
     if (auto* button = static_cast<QPushButton*>(Handle())) {

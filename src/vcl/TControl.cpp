@@ -1,6 +1,7 @@
 #include "vcl/TControl.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 #include "vcl/TWinControl.h"
 
@@ -49,6 +50,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetEnabled(bool enabled) {
+    const vcl::trace::PropertyTrace traced(Name(), "Enabled", [this] { return enabled_; });
     enabled_ = enabled;
     if (widget_ != nullptr) {
         widget_->setEnabled(enabled);
@@ -56,6 +58,7 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetVisible(bool visible) {
+    const vcl::trace::PropertyTrace traced(Name(), "Visible", [this] { return visible_; });
     visible_ = visible;
     if (widget_ != nullptr) {
         widget_->setVisible(visible);

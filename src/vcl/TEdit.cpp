@@ -1,6 +1,7 @@
 #include "vcl/TEdit.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
+    const vcl::trace::PropertyTrace traced(Name(), "Text", [this] { return Text(); });
     auto* edit = static_cast<QLineEdit*>(Handle());
     edit->setText(AnsiToQString(text));
     edit->setCursorPosition(0);

@@ -1,5 +1,6 @@
 #include "vcl/TFormLayout.h"
 
+#include "vcl/EventTrace.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
@@ -92,6 +93,36 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// The trace's line for an event: "BitBtn3.OnClick -> TForm1::BitBtn3Click".
+// The form's class is its name with a leading T, as the designer names it.
+std::string EventLine(std::string_view control, std::string_view event, const TFormLayout& layout,
+                      std::string_view handler) {
+    std::string line(control);
+    line += '.';
+    line += event;
+    line += " -> T";
+    line += layout.name;
+    line += "::";
+    line += handler;
+    return line;
+}
+
+// The handler as the control calls it: under the event trace.
+TNotifyEvent Traced(TNotifyEvent handler, std::string line) {
+    return [handler = std::move(handler), line = std::move(line)](TObject* sender) {
+        const vcl::trace::EventScope scope(line);
+        handler(sender);
+    };
+}
+
+TUDClickEvent Traced(TUDClickEvent handler, std::string nextLine, std::string prevLine) {
+    return [handler = std::move(handler), nextLine = std::move(nextLine),
+            prevLine = std::move(prevLine)](TObject* sender, TUDBtnType button) {
+        const vcl::trace::EventScope scope(button == btNext ? nextLine : prevLine);
+        handler(sender, button);
+    };
+}
+
 void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* control,
                const TMethod& method) {
     if (auto* updown = dynamic_cast<TUpDown*>(control)) {
@@ -100,7 +131,9 @@ void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* c
             Fail(layout.name, row.name,
                  "handler " + Quoted(row.onClick) + " is not a TUDClickEvent (Sender, Button)");
         }
-        updown->OnClick = *handler;
+        updown->OnClick =
+            Traced(*handler, EventLine(row.name, "OnClick(btNext)", layout, row.onClick),
+                   EventLine(row.name, "OnClick(btPrev)", layout, row.onClick));
         return;
     }
     const auto* handler = std::get_if<TNotifyEvent>(&method);
@@ -108,10 +141,11 @@ void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* c
         Fail(layout.name, row.name,
              "handler " + Quoted(row.onClick) + " is not a TNotifyEvent (Sender)");
     }
+    TNotifyEvent traced = Traced(*handler, EventLine(row.name, "OnClick", layout, row.onClick));
     if (auto* button = dynamic_cast<TBitBtn*>(control)) {
-        button->OnClick = *handler;
+        button->OnClick = std::move(traced);
     } else if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
-        group->OnClick = *handler;
+        group->OnClick = std::move(traced);
     } else {
         Fail(layout.name, row.name, "a " + std::string(row.kind) + " has no OnClick event");
     }
@@ -206,7 +240,8 @@ void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& publis
             Fail(layout.name, {},
                  "OnCreate handler " + Quoted(layout.onCreate) + " is not a TNotifyEvent");
         }
-        form.OnCreate = *handler;
+        form.OnCreate =
+            Traced(*handler, EventLine(layout.name, "OnCreate", layout, layout.onCreate));
     }
 
     std::vector<std::string> bound;

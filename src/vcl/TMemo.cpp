@@ -1,6 +1,7 @@
 #include "vcl/TMemo.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 
 #include <QEvent>
@@ -145,11 +146,13 @@ std::string TMemo::Text() const {
 }
 
 void TMemo::SetText(const std::string& text) {
+    const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     pending_->text.assign(text);
     ScheduleFlush();
 }
 
 void TMemo::SetText(std::string&& text) {
+    const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     pending_->text = std::move(text);
     ScheduleFlush();
 }

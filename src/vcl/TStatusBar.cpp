@@ -1,6 +1,7 @@
 #include "vcl/TStatusBar.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 #include "vcl/TWinControl.h"
 
@@ -29,6 +30,7 @@ private:
 } // namespace
 
 void TStatusPanel::SetText(const std::string& text) {
+    const vcl::trace::PropertyTrace traced(path_, "Text", [this] { return text_; });
     text_ = text;
     label_->setText(AnsiToQString(text));
 }
@@ -56,7 +58,8 @@ TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     label->setIndent(2);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
-    panels_.push_back(std::make_unique<TStatusPanel>(label));
+    const std::string path = Name() + ".Panels[" + std::to_string(panels_.size()) + "]";
+    panels_.push_back(std::make_unique<TStatusPanel>(label, path));
     labels_.push_back(label);
     widths_.push_back(std::max(kPanelGap + 1, width));
     panels_.back()->SetText(text);

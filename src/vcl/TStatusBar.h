@@ -5,19 +5,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
 
 class TStatusPanel {
 public:
-    explicit TStatusPanel(QLabel* label) : label_(label) {}
+    // path names the panel in the event trace: "StatusBar1.Panels[5]".
+    TStatusPanel(QLabel* label, std::string path) : label_(label), path_(std::move(path)) {}
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
     int Width() const;
 
 private:
     QLabel* label_;
+    std::string path_;
     std::string text_;
 };
 

@@ -1,6 +1,7 @@
 #include "vcl/TStringGrid.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/EventTrace.h"
 #include "vcl/Look.h"
 
 #include <QHeaderView>
@@ -127,6 +128,8 @@ std::string TStringGrid::Cells(int col, int row) const {
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
+    const vcl::trace::PropertyTrace traced(Name(), {"Cells", col, row},
+                                           [=, this] { return Cells(col, row); });
     CheckCell(col, row);
     QTableWidgetItem* item = table()->item(row, col);
     if (item == nullptr) {

@@ -1,0 +1,230 @@
+// The event trace as a learner reads it: with the logging category on, each
+// click names its handler and then every property the handler changed, old
+// value and new, in the order the handler changed them; with it off, the
+// window says nothing.
+#include "window_fixture.h"
+
+#include <QLoggingCategory>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wintest {
+namespace {
+
+// The lines of the category quendrel.events while alive, and the category
+// switched on for that time if asked.
+class TraceCapture {
+public:
+    explicit TraceCapture(bool switchOn) {
+        if (switchOn) {
+            QLoggingCategory::setFilterRules(QStringLiteral("quendrel.events.debug=true"));
+        }
+        lines_.clear();
+        previous_ = qInstallMessageHandler(&Collect);
+    }
+    ~TraceCapture() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    // The lines since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(lines_);
+        return taken;
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (context.category != nullptr && std::string(context.category) == "quendrel.events") {
+            EXPECT_EQ(type, QtDebugMsg);
+            lines_.push_back(text.toStdString());
+        } else if (previous_ != nullptr) {
+            previous_(type, context, text);
+        }
+    }
+    static inline std::vector<std::string> lines_;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+using Lines = std::vector<std::string>;
+
+// "StringGrid1.Cells[1, r]" lines for every row whose cell differs, in row order.
+Lines CellChanges(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    Lines lines;
+    for (std::size_t row = 1; row < before.size(); ++row) {
+        if (before[row] != after[row]) {
+            lines.push_back("StringGrid1.Cells[1, " + std::to_string(row) + "]: \"" + before[row] +
+                            "\" -> \"" + after[row] + "\"");
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> CipherColumn() {
+    std::vector<std::string> column;
+    for (int row = 0; row < Form1->StringGrid1->RowCount(); ++row) {
+        column.push_back(Form1->StringGrid1->Cells(1, row));
+    }
+    return column;
+}
+
+Lines Joined(Lines head, const Lines& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+const std::string Groups = "F\u00FCnfer-Gruppen schalten"; // as the log shows it, in UTF-8
+
+class EventTraceTest : public WindowTest {};
+
+TEST_F(EventTraceTest, EachClickNamesItsHandlerAndTheChangesInTheirOrder) {
+    TraceCapture trace(true);
+    TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
+    Settle();
+    EXPECT_EQ(trace.Take(), Lines{}) << "typing reaches no handler";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Lines expected;
+    };
+    const std::vector<Step> road = {
+        {"clean",
+         [] { Click(Form1->BitBtn3); },
+         {
+             "BitBtn3.OnClick -> TForm1::BitBtn3Click",
+             "BitBtn2.Enabled: false -> true",
+             "BitBtn3.Enabled: true -> false",
+             "BitBtn4.Enabled: false -> true",
+             "StatusBar1.Panels[5].Text: \"?\" -> \"10\"",
+             "Edit3.Text: \"?\" -> \"10\"",
+             "Memo2.Text: 0 chars \"\" -> 9 chars \"HALLOWELT\"",
+             "Edit4.Text: \"?\" -> \"9\"",
+             "StatusBar1.Panels[7].Text: \"?\" -> \"9\"",
+         }},
+        // BitBtn7 is enabled already: an assignment that changes nothing is no line.
+        {"encrypt",
+         [] { Click(Form1->BitBtn2); },
+         {
+             "BitBtn2.OnClick -> TForm1::BitBtn2Click",
+             "BitBtn2.Enabled: true -> false",
+             "BitBtn6.Enabled: false -> true",
+             "Memo3.Text: 0 chars \"\" -> 9 chars \"IBMMPXFMU\"",
+         }},
+        {"output in groups",
+         [] { Click(Form1->BitBtn7); },
+         {
+             "BitBtn7.OnClick -> TForm1::BitBtn7Click",
+             "BitBtn7.Caption: \"" + Groups + "\" -> \"Blocktext\"",
+             "Memo3.Text: 9 chars \"IBMMPXFMU\" -> 0 chars \"\"",
+             "Memo3.Text: 0 chars \"\" -> 10 chars \"IBMMP XFMU\"",
+         }},
+        {"reset",
+         [] { Click(Form1->BitBtn6); },
+         {
+             "BitBtn6.OnClick -> TForm1::BitBtn6Click",
+             "BitBtn7.Caption: \"Blocktext\" -> \"" + Groups + "\"",
+             "Memo1.Text: 10 chars \"Hallo Welt\" -> 0 chars \"\"",
+             "Memo2.Text: 9 chars \"HALLOWELT\" -> 0 chars \"\"",
+             "Memo3.Text: 10 chars \"IBMMP XFMU\" -> 0 chars \"\"",
+             "Edit3.Text: \"10\" -> \"?\"",
+             "Edit4.Text: \"9\" -> \"?\"",
+             "BitBtn3.Enabled: false -> true",
+         }},
+    };
+    for (const Step& step : road) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Settle();
+        EXPECT_EQ(trace.Take(), step.expected);
+    }
+}
+
+TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
+    TraceCapture trace(true);
+    TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
+
+    std::vector<std::string> before = CipherColumn();
+    ClickRadioItem(1);
+    Settle();
+    Lines expected = {
+        "RadioGroup1.OnClick -> TForm1::RadioGroup1Click",
+        "Memo1.Text: 10 chars \"Hallo Welt\" -> 0 chars \"\"",
+        "StringGrid1.Cells[0, 0]: \"Plain\" -> \"Cipher\"",
+        "StringGrid1.Cells[1, 0]: \"Cipher\" -> \"Plain\"",
+    };
+    expected = Joined(expected, CellChanges(before, CipherColumn()));
+    expected = Joined(expected, {
+                                    "StatusBar1.Panels[1].Text: \"A\" -> \"66\"",
+                                    "BitBtn2.Caption: \"Encrypt\" -> \"Decrypt\"",
+                                    "StatusBar1.Panels[3].Text: \"Encrypt\" -> \"Decrypt\"",
+                                });
+    EXPECT_EQ(trace.Take(), expected);
+
+    before = CipherColumn();
+    ClickArrow(btNext);
+    Settle();
+    expected = {
+        "UpDown1.OnClick(btNext) -> TForm1::UpDown1Click",
+        "Edit1.Text: \"B\" -> \"C\"",
+        "Edit2.Text: \"1\" -> \"2\"",
+        "StatusBar1.Panels[1].Text: \"66\" -> \"67\"",
+    };
+    const Lines cells = CellChanges(before, CipherColumn());
+    EXPECT_EQ(cells.size(), 26u);
+    EXPECT_EQ(trace.Take(), Joined(expected, cells));
+
+    ClickArrow(btPrev);
+    Settle();
+    const Lines back = trace.Take();
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.front(), "UpDown1.OnClick(btPrev) -> TForm1::UpDown1Click");
+
+    ClickArrow(btPrev); // at the lower limit: no event, so no line
+    Settle();
+    EXPECT_EQ(trace.Take(), Lines{});
+}
+
+TEST_F(EventTraceTest, CreationTracesFormCreateAndNotTheLayout) {
+    delete Form1;
+    Form1 = nullptr;
+    Settle();
+    TraceCapture trace(true);
+    Application->CreateForm(Form1);
+    Form1->Show();
+    Settle();
+    const Lines lines = trace.Take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Form1.OnCreate -> TForm1::FormCreate");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("StringGrid1.Cells[", 0), 0u) << lines[i];
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "StringGrid1.Cells[0, 1]: \"\" -> \"A\""),
+              lines.end());
+}
+
+TEST_F(EventTraceTest, OffByDefaultItSaysNothing) {
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+        GTEST_SKIP() << "QT_LOGGING_RULES is set, so the default is not in force";
+    }
+    TraceCapture trace(false);
+    TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
+    for (TBitBtn* button : {Form1->BitBtn3, Form1->BitBtn2, Form1->BitBtn7, Form1->BitBtn6}) {
+        Click(button);
+        Settle();
+    }
+    ClickArrow(btNext);
+    ClickRadioItem(1);
+    Settle();
+    EXPECT_EQ(trace.Take(), Lines{});
+    EXPECT_EQ(Form1->Edit1->Text(), "C") << "the handlers ran all the same";
+}
+
+} // namespace
+} // namespace wintest

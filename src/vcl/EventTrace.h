@@ -29,7 +29,7 @@ namespace trace {
 
 // How many traced handlers are running right now (more than one only if a
 // handler lets another event through, as a modal box does). Zero whenever
-// the category is off.
+// the category is off from the start of a handler.
 inline int handlersRunning = 0;
 
 inline bool Recording() {

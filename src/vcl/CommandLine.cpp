@@ -84,4 +84,18 @@ void CheckCommandLine(int argc, char** argv) {
     }
 }
 
+bool ChoosesStyle(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-style" || argument == "--style" || argument.starts_with("-style=") ||
+            argument.starts_with("--style=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace vcl

@@ -13,4 +13,9 @@ namespace vcl {
 // to start normally; argv is left as it was.
 void CheckCommandLine(int argc, char** argv);
 
+// True when the command line (Qt's -style) or the environment
+// (QT_STYLE_OVERRIDE) chooses a widget style. Read it before Qt takes its
+// options out of argv.
+bool ChoosesStyle(int argc, char** argv);
+
 } // namespace vcl

@@ -36,6 +36,7 @@ void TApplication::Start(int& argc, char** argv, bool readCommandLine) {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
+    const bool styleChosen = readCommandLine && vcl::ChoosesStyle(argc, argv);
     if (readCommandLine) {
         vcl::CheckCommandLine(argc, argv);
     }
@@ -49,9 +50,11 @@ void TApplication::Start(int& argc, char** argv, bool readCommandLine) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(vcl::program::Name));
     vcl::LoadGermanToolkitTexts();
     QApplication::setWindowIcon(QIcon(QString::fromUtf8(vcl::program::IconResource)));
-    // One look on every platform, so the fixed pixel layout fits everywhere.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(style);
+    // One look on every platform, so the fixed pixel layout fits everywhere,
+    // unless the user asked Qt for another.
+    QStyle* fusion = styleChosen ? nullptr : QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion != nullptr) {
+        QApplication::setStyle(fusion);
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

@@ -8,10 +8,11 @@ set(CPACK_PACKAGE_NAME ${QUENDREL_PROGRAM_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quendrel-Projekt")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ein Fenster zeigt, wie die Event-Handler eines Desktop-Programms arbeiten: \
-ein Text wird bereinigt, mit der Cäsar-Verschiebung verschlüsselt und wieder \
-entschlüsselt.")
+# Lines short enough for a package manager's window.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Ein Fenster zeigt, wie die Event-Handler eines Desktop-Programms\n"
+  "arbeiten: ein Text wird bereinigt, mit der Cäsar-Verschiebung\n"
+  "verschlüsselt und wieder entschlüsselt.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -12,9 +12,10 @@ set -euo pipefail
 
 purpose=${1:-run}
 
-# Compiler, build tools and Qt's development files.
+# Compiler, build tools and Qt's development files; `file`, which cpack
+# needs to find the libraries the Debian package depends on.
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-  libgl-dev libxkbcommon-dev)
+  libgl-dev libxkbcommon-dev file)
 # What the program loads at run time without linking it: the platform
 # plugins, the SVG icon engine for its icon, the fonts its layout is measured
 # for, and Qt's German texts.

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${2:-build-fuzz}
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh fuzz
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUENDREL_FUZZ=ON -DQUENDREL_GUI=OFF -DQUENDREL_TESTS=OFF -DQUENDREL_BENCHMARKS=OFF
 cmake --build "$build" --target workbench_fuzz

@@ -1,25 +1,80 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test the
-# program. Idempotent: does nothing when every package is already there.
+# Installs the Debian packages that a fresh Debian 12 machine lacks for one
+# purpose, and nothing more:
+#   run   (default) build the program and run it
+#   test  also build and run every test and benchmark, and the package checks
+#   fuzz  build and run the fuzzer (the workbench alone, with clang)
+# Quiet: one line per step; apt-get's own output goes to a log file that is
+# shown when a step fails. Does nothing when every package is there. Without
+# root and without sudo it names what is missing and how to install it.
+# Usage: scripts/install-deps.sh [run|test|fuzz]
 set -euo pipefail
 
+purpose=${1:-run}
+
+# Compiler, build tools and Qt's development files; `file`, which cpack
+# needs to find the libraries the Debian package depends on.
+build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+  libgl-dev libxkbcommon-dev file)
+# What the program loads at run time without linking it: the platform
+# plugins, the SVG icon engine for its icon, the fonts its layout is measured
+# for, and Qt's German texts.
+run=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 # clang with libclang-rt-14-dev brings libFuzzer and clang's sanitizer
 # runtimes; llvm-14 brings llvm-symbolizer, for readable crash reports.
-packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev llvm-14 clang-format
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
-)
+clang=(clang libclang-rt-14-dev llvm-14)
+# The test suites and benchmarks, the X server for the tests on real X11 and
+# its tools, the accessibility bus, and the package checks.
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  xvfb xauth x11-utils fonts-dejavu-core at-spi2-core python3-pyatspi dbus
+  dpkg-dev desktop-file-utils appstream)
+
+case $purpose in
+  run) packages=("${build[@]}" "${run[@]}") ;;
+  test) packages=("${build[@]}" "${run[@]}" "${clang[@]}" "${test[@]}") ;;
+  fuzz) packages=(build-essential cmake ninja-build "${clang[@]}") ;;
+  *)
+    echo "usage: $0 [run|test|fuzz]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: every package for '$purpose' is installed"
+  exit 0
+fi
+echo "install-deps: ${#missing[@]} packages missing for '$purpose': ${missing[*]}"
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: not root, and sudo is not installed. As root, run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+log=${INSTALL_DEPS_LOG:-${TMPDIR:-/tmp}/install-deps.$(id -u).log}
+: >"$log"
+step() {
+  local title=$1
+  shift
+  printf 'install-deps: %s ... ' "$title"
+  if "$@" >>"$log" 2>&1; then
+    echo done
+  else
+    echo failed
+    echo "install-deps: the package manager said (all of it is in $log):" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+step "updating the package lists" "${as_root[@]}" apt-get update
+step "installing ${#missing[@]} packages" \
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

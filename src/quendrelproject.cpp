@@ -1,7 +1,7 @@
 #include "quendrel.h"
 
-int main() {
-    Application->Initialize();
+int main(int argc, char** argv) {
+    Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

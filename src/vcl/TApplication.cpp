@@ -1,10 +1,14 @@
 #include "vcl/TApplication.h"
 
 #include "vcl/AnsiText.h"
+#include "vcl/CommandLine.h"
+#include "vcl/GermanToolkitTexts.h"
+#include "vcl/ProgramIdentity.h"
 #include "vcl/TForm.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <algorithm>
@@ -17,18 +21,40 @@ TApplication theApplication;
 TApplication* Application = &theApplication;
 
 void TApplication::Initialize() {
+    // Tests and tools start the toolkit without a command line of their own.
+    static int argc = 1;
+    static char name[] = "quendrelproject";
+    static char* argv[] = {name, nullptr};
+    Start(argc, argv, false);
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+    Start(argc, argv, true);
+}
+
+void TApplication::Start(int& argc, char** argv, bool readCommandLine) {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
-    // The program takes no command line; Qt only needs a name. The toolkit
-    // lives until the process ends.
-    static int argc = 1;
-    static char name[] = "quendrel";
-    static char* argv[] = {name, nullptr};
+    const bool styleChosen = readCommandLine && vcl::ChoosesStyle(argc, argv);
+    if (readCommandLine) {
+        vcl::CheckCommandLine(argc, argv);
+    }
+    // Qt takes its own options (-platform, -style, ...) out of argv here. The
+    // toolkit lives until the process ends.
     new QApplication(argc, argv);
-    // One look on every platform, so the fixed pixel layout fits everywhere.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(style);
+    // Fixed, not taken from argv[0], so that the window's class always
+    // matches the desktop file, however the program was started.
+    QCoreApplication::setApplicationName(QString::fromUtf8(vcl::program::Name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(vcl::program::Version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(vcl::program::Name));
+    vcl::LoadGermanToolkitTexts();
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(vcl::program::IconResource)));
+    // One look on every platform, so the fixed pixel layout fits everywhere,
+    // unless the user asked Qt for another.
+    QStyle* fusion = styleChosen ? nullptr : QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion != nullptr) {
+        QApplication::setStyle(fusion);
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

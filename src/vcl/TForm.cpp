@@ -2,6 +2,7 @@
 
 #include "vcl/AnsiText.h"
 #include "vcl/Look.h"
+#include "vcl/ScreenPlacement.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 
@@ -96,6 +97,11 @@ int TForm::ClientHeight() const {
 
 void TForm::Show() {
     closed_ = false;
+    if (!window_->isVisible()) {
+        // A window's position is that of its frame, as the layout gives it.
+        const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
+        SetBounds(place.x(), place.y(), Width(), Height());
+    }
     SetVisible(true);
     window_->activateWindow();
 }

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     }
     // Let the X server and the toolkit finish painting.
     QTest::qWait(300);
-    // The window stands where it always starts, partly beyond the right edge
-    // of a small screen; the widget's own picture holds all of it.
+    // The widget's own picture holds all of the window, wherever it stands.
     const QPixmap shot = window->grab();
     const QImage image = shot.toImage();
     int status = 0;

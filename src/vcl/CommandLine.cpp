@@ -1,0 +1,101 @@
+#include "vcl/CommandLine.h"
+
+#include "vcl/GermanToolkitTexts.h"
+#include "vcl/ProgramIdentity.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+
+constexpr int UsageError = 2;
+
+[[noreturn]] void Refuse(const QString& message) {
+    const QString name = QString::fromUtf8(program::Name);
+    const QString hint =
+        QString::fromUtf8("\u201E%1 --help\u201C zeigt, was der Aufruf kennt.").arg(name);
+    const QString text = QStringLiteral("%1: %2\n%3\n").arg(name, message, hint);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::exit(UsageError);
+}
+
+// What Qt left of the command line.
+void HandleCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(program::Description));
+    // "-bogus" is one unknown option, not the five letters b, o, g, u, s.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Errors are ours to report, with our exit code; help and version are
+    // left to Qt below, which also knows --help-all.
+    if (!parser.parse(arguments)) {
+        Refuse(parser.errorText());
+    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        Refuse(QString::fromUtf8("Das Programm nimmt keine Argumente: %1")
+                   .arg(extra.join(QLatin1Char(' '))));
+    }
+    parser.process(arguments);
+}
+
+} // namespace
+
+void CheckCommandLine(int argc, char** argv) {
+    if (argc <= 1 || QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // A copy for Qt to take its options from, without the platform choice:
+    // the answer must not depend on a display.
+    std::vector<char*> copy;
+    for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument(argv[i]);
+        if (i > 0 && (argument == "-platform" || argument == "--platform")) {
+            ++i;
+            continue;
+        }
+        copy.push_back(argv[i]);
+    }
+    copy.push_back(nullptr);
+    int copyCount = static_cast<int>(copy.size()) - 1;
+
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool hadPlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    {
+        QApplication reader(copyCount, copy.data());
+        QCoreApplication::setApplicationName(QString::fromUtf8(program::Name));
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(program::Version));
+        LoadGermanToolkitTexts();
+        HandleCommandLine(QCoreApplication::arguments());
+    }
+    if (hadPlatform) {
+        qputenv("QT_QPA_PLATFORM", platform);
+    } else {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+}
+
+bool ChoosesStyle(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-style" || argument == "--style" || argument.starts_with("-style=") ||
+            argument.starts_with("--style=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace vcl

@@ -1,0 +1,29 @@
+// Where a window opens: at its designed place when the screen's available
+// area holds it there, else moved just as far as needed to be wholly
+// visible. Where the window is wider or taller than the area, its left or
+// top edge goes to the area's edge, so the title bar and the start of the
+// work stay reachable. The window's size never changes.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace vcl {
+
+// The top-left corner for a window whose outer frame is `frame` at its
+// designed place, on a screen whose available area is `available`.
+QPoint FitOnScreen(const QRect& frame, const QRect& available);
+
+// The frame that window systems usually draw around a window: used until
+// the real one is known, which on X11 is only after the window is shown.
+inline constexpr QMargins UsualFrame{8, 30, 8, 8};
+
+// Where a top-level window whose frame's top-left is designed to be at
+// `designed` goes on the available area of the screen there (or of the
+// primary screen).
+QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed);
+
+} // namespace vcl

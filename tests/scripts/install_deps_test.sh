@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Runs scripts/install-deps.sh against stand-ins for dpkg-query, id, sudo
+# and apt-get, so that every road through it can be tried on any machine:
+# quiet success, a failing step with its log, no root and no sudo, and the
+# package sets of run, test and fuzz.
+# Usage: install_deps_test.sh SCRIPT
+set -uo pipefail
+script=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A PATH with only what the script may use, and the stand-ins.
+bin="$work/bin"
+mkdir -p "$bin"
+for tool in bash grep tail cat env; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+# Installed: what INSTALLED (a file, one name a line) lists.
+cat >"$bin/dpkg-query" <<'STUB'
+#!/bin/bash
+grep -qx "${!#}" "$INSTALLED" && printf 'install ok installed'
+exit 0
+STUB
+cat >"$bin/id" <<'STUB'
+#!/bin/bash
+echo "$UID_SEEN"
+STUB
+# apt-get talks a lot, fails when APT_FAILS says so, and records its calls.
+cat >"$bin/apt-get" <<'STUB'
+#!/bin/bash
+echo "apt-get $*" >>"$CALLS"
+for i in $(seq 50); do echo "Reading package lists... $i"; done
+if [ "$1" = install ] && [ -n "${APT_FAILS:-}" ]; then
+  echo "E: Unable to locate package $APT_FAILS"
+  exit 100
+fi
+exit 0
+STUB
+chmod +x "$bin"/dpkg-query "$bin"/id "$bin"/apt-get
+sudo_stub() {
+  printf '#!/bin/bash\necho sudo >>"$CALLS"\nexec "$@"\n' >"$bin/sudo"
+  chmod +x "$bin/sudo"
+}
+
+# try PURPOSE: runs the script; leaves its output in $out, code in $code.
+try() {
+  : >"$work/calls"
+  out=$(env -i PATH="$bin" INSTALLED="$work/installed" UID_SEEN="${UID_SEEN:-1000}" \
+    CALLS="$work/calls" APT_FAILS="${APT_FAILS:-}" TMPDIR="$work" \
+    bash "$script" "$@" 2>&1)
+  code=$?
+}
+expect() { # WHAT CONDITION...
+  local what=$1
+  shift
+  "$@" || fail "$what (exit $code): $out"
+}
+has() { grep -Fq -- "$1" <<<"$out"; }
+lines() { [ "$(wc -l <<<"$out")" -eq "$1" ]; }
+
+# Nothing installed, not root, no sudo: names what is missing and how to
+# install it as root, and installs nothing.
+: >"$work/installed"
+rm -f "$bin/sudo"
+try test
+expect "no sudo: exits non-zero" [ "$code" -ne 0 ]
+expect "no sudo: names the packages" has "at-spi2-core"
+expect "no sudo: gives the command" has "apt-get install -y --no-install-recommends"
+expect "no sudo: says why" has "sudo is not installed"
+expect "no sudo: runs no apt-get" [ ! -s "$work/calls" ]
+
+# The package sets: running needs no test tools; testing brings the
+# accessibility bus; nothing needs xdotool.
+try run
+expect "run: Qt's platform plugins" has "qt6-qpa-plugins"
+expect "run: the fonts" has "fonts-liberation"
+expect "run: the German texts" has "qt6-translations-l10n"
+expect "run: no test tools" bash -c "! grep -Eq 'googletest|xvfb|clang' <<<\"\$0\"" "$out"
+try test
+for p in googletest xvfb at-spi2-core python3-pyatspi dbus libclang-rt-14-dev appstream; do
+  expect "test: $p" has "$p"
+done
+expect "test: no xdotool" bash -c "! grep -q xdotool <<<\"\$0\"" "$out"
+try fuzz
+expect "fuzz: clang's runtimes" has "libclang-rt-14-dev"
+expect "fuzz: no Qt" bash -c "! grep -q qt6 <<<\"\$0\"" "$out"
+
+# With sudo: one line per step, apt-get's chatter only in the log.
+sudo_stub
+try run
+expect "sudo: succeeds" [ "$code" -eq 0 ]
+expect "sudo: three lines" lines 3
+expect "sudo: update step" has "updating the package lists ... done"
+expect "sudo: install step" has "packages ... done"
+expect "sudo: quiet" bash -c "! grep -q 'Reading package lists' <<<\"\$0\"" "$out"
+expect "sudo: through sudo" grep -qx sudo "$work/calls"
+
+# A failing step says so and shows what the package manager said.
+APT_FAILS=qt6-qpa-plugins try run
+expect "failure: exits non-zero" [ "$code" -ne 0 ]
+expect "failure: marks the step" has "packages ... failed"
+expect "failure: shows the log" has "E: Unable to locate package qt6-qpa-plugins"
+
+# As root: no sudo needed.
+rm -f "$bin/sudo"
+UID_SEEN=0 try run
+expect "root: succeeds without sudo" [ "$code" -eq 0 ]
+
+# Everything there: one line, nothing run. (The first line of a run names
+# what is missing; all of that is now installed.)
+try test
+sed -E "s/.*'test': //" <<<"$(head -n 1 <<<"$out")" | tr ' ' '\n' >"$work/installed"
+try test
+expect "all installed: succeeds" [ "$code" -eq 0 ]
+expect "all installed: one line" lines 1
+expect "all installed: runs nothing" [ ! -s "$work/calls" ]
+
+[ "$failures" -eq 0 ] && echo "install-deps: all roads as expected"
+[ "$failures" -eq 0 ]

@@ -43,6 +43,14 @@ public:
     // Runs OnCreate: the last step of creation, before the window is first shown.
     void DoCreate();
 
+    // The control that has the keyboard focus, or, before the window shows,
+    // the one that will have it.
+    TControl* ActiveControl() const;
+    void SetActiveControl(TControl* control);
+    // Moves the focus to the next (or previous) usable tab stop, wrapping
+    // around; false if the window has none.
+    bool SelectNext(bool forward);
+
     void SetProperty(std::string_view name, std::string_view value) override;
 
 private:
@@ -52,7 +60,10 @@ private:
     void WindowClosed();
     // Enter and Alt+letter that no control inside took; true if used.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The control whose widget is or holds the given widget.
+    TControl* ControlOf(const QWidget* widget) const;
     bool closed_ = false;
+    TControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<TControl>> components_;
     class Window;
     Window* window_;

@@ -11,15 +11,15 @@
 
 namespace {
 
-// Cells of the fixed rows and columns look like header sections.
+// Cells of the fixed column look like header sections.
 class FixedCellDelegate : public QStyledItemDelegate {
 public:
-    FixedCellDelegate(QObject* parent, const int& fixedCols, const int& fixedRows)
-        : QStyledItemDelegate(parent), fixedCols_(fixedCols), fixedRows_(fixedRows) {}
+    FixedCellDelegate(QObject* parent, const int& fixedCols)
+        : QStyledItemDelegate(parent), fixedCols_(fixedCols) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (index.column() >= fixedCols_ && index.row() >= fixedRows_) {
+        if (index.column() >= fixedCols_) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -28,10 +28,14 @@ public:
         if (style == nullptr) {
             return;
         }
+        // The fixed cells take no cursor, which makes them disabled items;
+        // they are drawn as enabled as the grid itself.
+        const bool enabled = widget->isEnabled();
         QStyleOptionHeader header;
         header.initFrom(widget);
         header.rect = option.rect;
-        header.state = QStyle::State_Raised | (option.state & QStyle::State_Enabled);
+        header.state =
+            QStyle::State_Raised | (enabled ? QStyle::State_Enabled : QStyle::State_None);
         header.text = index.data(Qt::DisplayRole).toString();
         header.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         header.position = QStyleOptionHeader::Middle;
@@ -39,7 +43,8 @@ public:
         style->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
         painter->save();
         painter->setFont(option.font);
-        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setPen(widget->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                QPalette::ButtonText));
         painter->drawText(option.rect.adjusted(3, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           header.text);
         painter->restore();
@@ -47,28 +52,56 @@ public:
 
 private:
     const int& fixedCols_;
-    const int& fixedRows_;
+};
+
+// The table itself. Taking the focus, it puts its cursor on an ordinary
+// cell, so that the cursor keys have a place to start from and the focus a
+// place to show.
+class GridView : public QTableWidget {
+public:
+    explicit GridView(const int& fixedCols) : fixedCols_(fixedCols) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.column() >= fixedCols_) {
+            return;
+        }
+        const int row = current.isValid() ? current.row() : rowAt(0) < 0 ? 0 : rowAt(0);
+        if (row < rowCount() && fixedCols_ < columnCount()) {
+            selectionModel()->setCurrentIndex(model()->index(row, fixedCols_),
+                                              QItemSelectionModel::NoUpdate);
+        }
+    }
+
+private:
+    const int& fixedCols_;
 };
 
 } // namespace
 
 TStringGrid::TStringGrid(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QTableWidget()) {
+    : TControl(parent, std::move(name), new GridView(fixedCols_)) {
     QTableWidget* grid = table();
-    grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::StrongFocus);
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     grid->setCornerButtonEnabled(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid->setItemDelegate(new FixedCellDelegate(grid, fixedCols_, fixedRows_));
+    grid->setItemDelegate(new FixedCellDelegate(grid, fixedCols_));
     for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    QHeaderView* top = grid->horizontalHeader();
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    top->setSectionsClickable(false);
+    top->setHighlightSections(false);
     SetColCount(5);
     SetRowCount(5);
     SetDefaultColWidth(40);
@@ -85,15 +118,17 @@ int TStringGrid::ColCount() const {
 }
 
 int TStringGrid::RowCount() const {
-    return table()->rowCount();
+    return table()->rowCount() + fixedRows_;
 }
 
 void TStringGrid::SetColCount(int count) {
     table()->setColumnCount(std::max(0, count));
+    FillItems();
 }
 
 void TStringGrid::SetRowCount(int count) {
-    table()->setRowCount(std::max(0, count));
+    table()->setRowCount(std::max(0, count - fixedRows_));
+    FillItems();
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {
@@ -105,10 +140,65 @@ void TStringGrid::SetDefaultColWidth(int width) {
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
+    rowHeight_ = std::max(1, height);
     QHeaderView* header = table()->verticalHeader();
-    header->setDefaultSectionSize(std::max(1, height));
+    header->setDefaultSectionSize(rowHeight_);
     for (int i = 0; i < header->count(); ++i) {
-        header->resizeSection(i, std::max(1, height));
+        header->resizeSection(i, rowHeight_);
+    }
+    // The fixed row is as high as the others.
+    table()->horizontalHeader()->setFixedHeight(rowHeight_);
+}
+
+void TStringGrid::SetFixedCols(int count) {
+    fixedCols_ = std::max(0, count);
+    FillItems();
+    table()->viewport()->update();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+    if (count != 0 && count != 1) {
+        throw std::invalid_argument(Name() + ": a grid has no or one fixed row, not " +
+                                    std::to_string(count));
+    }
+    if (count == fixedRows_) {
+        return;
+    }
+    // The texts move between the header and the first row of the table.
+    QTableWidget* grid = table();
+    const int columns = ColCount();
+    std::vector<std::string> first;
+    for (int col = 0; col < columns; ++col) {
+        first.push_back(Cells(col, 0));
+    }
+    if (count == 1) {
+        grid->removeRow(0);
+    } else {
+        grid->insertRow(0);
+    }
+    fixedRows_ = count;
+    grid->horizontalHeader()->setVisible(fixedRows_ == 1);
+    FillItems();
+    for (int col = 0; col < columns; ++col) {
+        SetCells(col, 0, first[static_cast<std::size_t>(col)]);
+    }
+}
+
+void TStringGrid::FillItems() {
+    QTableWidget* grid = table();
+    for (int col = 0; col < grid->columnCount(); ++col) {
+        if (grid->horizontalHeaderItem(col) == nullptr) {
+            grid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
+        }
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QTableWidgetItem* item = grid->item(row, col);
+            if (item == nullptr) {
+                item = new QTableWidgetItem();
+                grid->setItem(row, col, item);
+            }
+            // Cells of the fixed column take no cursor.
+            item->setFlags(col < fixedCols_ ? Qt::NoItemFlags : Qt::ItemIsEnabled);
+        }
     }
 }
 
@@ -120,25 +210,35 @@ void TStringGrid::CheckCell(int col, int row) const {
     }
 }
 
+QTableWidgetItem* TStringGrid::ItemFor(int col, int row) const {
+    return row < fixedRows_ ? table()->horizontalHeaderItem(col)
+                            : table()->item(row - fixedRows_, col);
+}
+
 std::string TStringGrid::Cells(int col, int row) const {
     CheckCell(col, row);
-    const QTableWidgetItem* item = table()->item(row, col);
+    const QTableWidgetItem* item = ItemFor(col, row);
     return item == nullptr ? std::string() : QStringToAnsi(item->text());
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
     CheckCell(col, row);
-    QTableWidgetItem* item = table()->item(row, col);
-    if (item == nullptr) {
-        item = new QTableWidgetItem();
-        item->setFlags(Qt::ItemIsEnabled);
-        table()->setItem(row, col, item);
+    if (QTableWidgetItem* item = ItemFor(col, row)) {
+        item->setText(AnsiToQString(text));
     }
-    item->setText(AnsiToQString(text));
+}
+
+void TStringGrid::ApplyLook() {
+    TControl::ApplyLook();
+    if (Handle() == nullptr) {
+        return;
+    }
+    // The header is part of the grid: same font, whatever the platform
+    // gives headers of its own.
+    table()->horizontalHeader()->setFont(Handle()->font());
 }
 
 void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
-    QTableWidget* grid = table();
     if (name == "ColCount") {
         SetColCount(vcl::ParseInt(name, value));
     } else if (name == "RowCount") {
@@ -148,13 +248,15 @@ void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
     } else if (name == "DefaultRowHeight") {
         SetDefaultRowHeight(vcl::ParseInt(name, value));
     } else if (name == "FixedCols") {
-        fixedCols_ = std::max(0, vcl::ParseInt(name, value));
-        grid->viewport()->update();
+        SetFixedCols(vcl::ParseInt(name, value));
     } else if (name == "FixedRows") {
-        fixedRows_ = std::max(0, vcl::ParseInt(name, value));
-        grid->viewport()->update();
+        const int count = vcl::ParseInt(name, value);
+        if (count != 0 && count != 1) {
+            vcl::BadValue(name, value);
+        }
+        SetFixedRows(count);
     } else if (name == "ScrollBars") {
-        vcl::SetScrollBars(grid, name, value);
+        vcl::SetScrollBars(table(), name, value);
     } else {
         TControl::SetProperty(name, value);
     }

@@ -58,7 +58,7 @@ QWidget* TWinControl::TabStopWidget(const TControl& control) {
     }
     QWidget* first = nullptr;
     for (QWidget* part : FocusableParts(widget)) {
-        if (!part->isEnabled() || !part->isVisibleTo(widget)) {
+        if (!part->isEnabled() || (part != widget && !part->isVisibleTo(widget))) {
             continue;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(part);

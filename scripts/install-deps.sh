@@ -10,6 +10,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  # The screen-reader test: a private session bus, the AT-SPI bus and registry, and
+  # Python's AT-SPI bindings to read the program's accessibility tree.
+  dbus dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -21,6 +21,15 @@ public:
                const QModelIndex& index) const override {
         if (index.column() >= fixedCols_) {
             QStyledItemDelegate::paint(painter, option, index);
+            if ((option.state & QStyle::State_HasFocus) != 0) {
+                // The style's own dotted focus frame is hard to see in a
+                // cell this small.
+                painter->save();
+                painter->setPen(
+                    QPen(option.palette.color(QPalette::Active, QPalette::Highlight), 2));
+                painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
             return;
         }
         const QWidget* widget = option.widget;

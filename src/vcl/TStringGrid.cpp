@@ -68,30 +68,30 @@ private:
 // place to show.
 class GridView : public QTableWidget {
 public:
-    explicit GridView(const int& fixedCols) : fixedCols_(fixedCols) {}
+    const int* fixedCols = nullptr;
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
         QTableWidget::focusInEvent(event);
+        const int fixed = fixedCols != nullptr ? *fixedCols : 0;
         const QModelIndex current = currentIndex();
-        if (current.isValid() && current.column() >= fixedCols_) {
+        if (current.isValid() && current.column() >= fixed) {
             return;
         }
-        const int row = current.isValid() ? current.row() : rowAt(0) < 0 ? 0 : rowAt(0);
-        if (row < rowCount() && fixedCols_ < columnCount()) {
-            selectionModel()->setCurrentIndex(model()->index(row, fixedCols_),
+        const int top = rowAt(0);
+        const int row = current.isValid() ? current.row() : std::max(0, top);
+        if (row < rowCount() && fixed < columnCount()) {
+            selectionModel()->setCurrentIndex(model()->index(row, fixed),
                                               QItemSelectionModel::NoUpdate);
         }
     }
-
-private:
-    const int& fixedCols_;
 };
 
 } // namespace
 
 TStringGrid::TStringGrid(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new GridView(fixedCols_)) {
+    : TControl(parent, std::move(name), new GridView()) {
+    static_cast<GridView*>(Handle())->fixedCols = &fixedCols_;
     QTableWidget* grid = table();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -37,8 +37,6 @@ public:
         if (style == nullptr) {
             return;
         }
-        // The fixed cells take no cursor, which makes them disabled items;
-        // they are drawn as enabled as the grid itself.
         const bool enabled = widget->isEnabled();
         QStyleOptionHeader header;
         header.initFrom(widget);
@@ -63,26 +61,47 @@ private:
     const int& fixedCols_;
 };
 
-// The table itself. Taking the focus, it puts its cursor on an ordinary
-// cell, so that the cursor keys have a place to start from and the focus a
-// place to show.
+// The table itself. Its cursor stays on the ordinary cells: the cursor keys
+// and clicks pass over the fixed column, and taking the focus it puts the
+// cursor on an ordinary cell, so the keys have a place to start from and
+// the focus a place to show. The fixed cells stay enabled items, so that
+// screen readers do not call them unavailable.
 class GridView : public QTableWidget {
 public:
     const int* fixedCols = nullptr;
 
 protected:
+    int Fixed() const { return fixedCols != nullptr ? *fixedCols : 0; }
+
+    // The same row's first ordinary cell, or nothing if there is none.
+    QModelIndex Ordinary(int row) const {
+        if (row < 0 || row >= rowCount() || Fixed() >= columnCount()) {
+            return {};
+        }
+        return model()->index(row, Fixed());
+    }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+        return next.isValid() && next.column() < Fixed() ? Ordinary(next.row()) : next;
+    }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (current.isValid() && current.column() < Fixed()) {
+            const QModelIndex ordinary = Ordinary(current.row());
+            if (ordinary.isValid()) {
+                selectionModel()->setCurrentIndex(ordinary, QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+        QTableWidget::currentChanged(current, previous);
+    }
     void focusInEvent(QFocusEvent* event) override {
         QTableWidget::focusInEvent(event);
-        const int fixed = fixedCols != nullptr ? *fixedCols : 0;
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && current.column() >= fixed) {
-            return;
-        }
-        const int top = rowAt(0);
-        const int row = current.isValid() ? current.row() : std::max(0, top);
-        if (row < rowCount() && fixed < columnCount()) {
-            selectionModel()->setCurrentIndex(model()->index(row, fixed),
-                                              QItemSelectionModel::NoUpdate);
+        if (!currentIndex().isValid()) {
+            const QModelIndex first = Ordinary(std::max(0, rowAt(0)));
+            if (first.isValid()) {
+                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            }
         }
     }
 };
@@ -205,8 +224,7 @@ void TStringGrid::FillItems() {
                 item = new QTableWidgetItem();
                 grid->setItem(row, col, item);
             }
-            // Cells of the fixed column take no cursor.
-            item->setFlags(col < fixedCols_ ? Qt::NoItemFlags : Qt::ItemIsEnabled);
+            item->setFlags(Qt::ItemIsEnabled);
         }
     }
 }

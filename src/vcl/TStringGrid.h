@@ -39,7 +39,7 @@ private:
     void CheckCell(int col, int row) const;
     // The item that holds a cell: a header item for the fixed row.
     QTableWidgetItem* ItemFor(int col, int row) const;
-    // Gives every cell an item, so the fixed column can be passed over.
+    // Gives every cell an item that the user can neither edit nor select.
     void FillItems();
     int fixedCols_ = 1;
     int fixedRows_ = 1;

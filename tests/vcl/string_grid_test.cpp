@@ -140,6 +140,12 @@ TEST_F(StringGridTest, CursorKeysMoveBetweenOrdinaryCellsAndTabLeaves) {
     EXPECT_EQ(table()->currentIndex().row(), start.row() + 1);
     QTest::keyClick(table(), Qt::Key_Left);
     EXPECT_EQ(table()->currentIndex().column(), 1);
+    QTest::keyClick(table(), Qt::Key_Home);
+    EXPECT_EQ(table()->currentIndex().column(), 1);
+    const QRect fixedCell = table()->visualRect(table()->model()->index(6, 0));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, fixedCell.center());
+    EXPECT_EQ(table()->currentIndex().row(), 6);
+    EXPECT_EQ(table()->currentIndex().column(), 1) << "a click on the fixed column";
     EXPECT_FALSE(table()->tabKeyNavigation());
 }
 

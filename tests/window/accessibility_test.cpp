@@ -129,6 +129,7 @@ TEST_F(WindowTest, TheGridIsATableWithItsHeaderRowAsColumnHeaders) {
         return names;
     };
     EXPECT_EQ(headersOf(0, 0), std::vector<std::string>{"Plain"});
+    EXPECT_FALSE(table->cellAt(0, 0)->state().disabled) << "the fixed column reads as available";
     EXPECT_EQ(headersOf(0, 1).size(), 1U);
     EXPECT_EQ(EncodeCp1252(table->cellAt(0, 1)->text(QAccessible::Name)), "B");
     EXPECT_EQ(headersOf(25, 1), std::vector<std::string>{"Cipher"});

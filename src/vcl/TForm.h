@@ -1,6 +1,9 @@
 // A top-level window. It owns every component created on it and destroys
 // them with itself. Its size is given as the client area that the layout's
-// controls fill; the window system adds its frame around that.
+// controls fill; the window system adds its frame around that. Tab and
+// Shift+Tab move the focus through the usable tab stops in the layout's
+// order, wrapping around; Enter that no control takes presses the first
+// usable default button, and Alt with a caption's marked letter its button.
 #pragma once
 
 #include "vcl/TWinControl.h"

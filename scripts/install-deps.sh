@@ -26,7 +26,7 @@ clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
 # its tools, the accessibility bus, and the package checks.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth x11-utils fonts-dejavu-core at-spi2-core python3-pyatspi dbus
+  xvfb xauth x11-utils fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
   dpkg-dev desktop-file-utils appstream)
 
 case $purpose in

@@ -36,7 +36,7 @@ const std::vector<TStatusPanelLayout> StatusPanels = {
 // clang-format off
 const std::vector<TControlLayout> Controls = {
     {"Panel1", "TPanel", "Form1", 8, 8, 1185, 329, std::nullopt, std::nullopt, clDefault, {}, {}, 0},
-    {"StatusBar1", "TStatusBar", "Form1", 0, 340, 1199, 19, std::nullopt, std::nullopt, clDefault, {{"Align", "alBottom"}}, {}, 0, StatusPanels},
+    {"StatusBar1", "TStatusBar", "Form1", 0, 340, 1199, 19, std::nullopt, std::nullopt, clDefault, {{"Align", "alBottom"}, {"AccessibleName", "Statusleiste"}}, {}, 0, StatusPanels},
     {"StaticText1", "TStaticText", "Panel1", 24, 16, 383, 28, "Event-Handler am Beispiel C\xC4SAR-Chiffre", TFont{"Times New Roman", 21, true, true, clMaroon}, clDefault, {}, {}, 3},
     {"StaticText3", "TStaticText", "Panel1", 808, 16, 64, 20, "Begonnen:", TFont{"Times New Roman", 13, true, true, clGreen}, clDefault, {}, {}, 4},
     {"StaticText4", "TStaticText", "Panel1", 880, 16, 66, 20, "26.03.2026", TFont{"Times New Roman", 13, true, true, clGreen}, clDefault, {}, {}, 5},
@@ -44,7 +44,7 @@ const std::vector<TControlLayout> Controls = {
     {"StaticText6", "TStaticText", "Panel1", 1104, 16, 66, 20, "15.04.2026", TFont{"Times New Roman", 13, true, true, clRed}, clDefault, {}, {}, 7},
     {"GroupBox1", "TGroupBox", "Panel1", 16, 56, 537, 265, "Eingabe-Parameter", std::nullopt, clDefault, {}, {}, 0},
     {"BitBtn1", "TBitBtn", "GroupBox1", 8, 232, 193, 25, std::nullopt, std::nullopt, clDefault, {{"Kind", "bkClose"}}, {}, 0},
-    {"UpDown1", "TUpDown", "GroupBox1", 392, 24, 17, 25, std::nullopt, std::nullopt, clDefault, {{"Min", "66"}, {"Max", "90"}, {"Position", "66"}, {"Wrap", "false"}}, "UpDown1Click", 1},
+    {"UpDown1", "TUpDown", "GroupBox1", 392, 24, 17, 25, std::nullopt, std::nullopt, clDefault, {{"Min", "66"}, {"Max", "90"}, {"Position", "66"}, {"Wrap", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}, {"AccessibleValue", "Character"}}, "UpDown1Click", 1},
     {"Edit1", "TEdit", "GroupBox1", 368, 24, 25, 31, "B", TFont{"Courier New", 21, true, false, clWindowText}, clDefault, {{"Enabled", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}}, {}, 2},
     {"StaticText2", "TStaticText", "GroupBox1", 248, 16, 59, 17, "Versatzwert", std::nullopt, clDefault, {}, {}, 3},
     {"Memo1", "TMemo", "GroupBox1", 8, 64, 409, 89, SampleText, std::nullopt, clDefault, {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Eingabetext"}}, {}, 4},
@@ -53,7 +53,7 @@ const std::vector<TControlLayout> Controls = {
     {"BitBtn2", "TBitBtn", "GroupBox1", 8, 200, 193, 25, "Encrypt", std::nullopt, clDefault, {{"Enabled", "false"}, {"Kind", "bkOK"}}, "BitBtn2Click", 7},
     {"BitBtn3", "TBitBtn", "GroupBox1", 8, 168, 193, 25, "Bereinigen", std::nullopt, clDefault, {{"Kind", "bkHelp"}}, "BitBtn3Click", 8},
     {"StaticText7", "TStaticText", "GroupBox1", 16, 32, 93, 17, "L\xE4nge Eingabetext", std::nullopt, clDefault, {}, {}, 9},
-    {"StringGrid1", "TStringGrid", "GroupBox1", 424, 24, 105, 233, std::nullopt, std::nullopt, clDefault, {{"ColCount", "2"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "40"}, {"DefaultRowHeight", "15"}, {"ScrollBars", "ssVertical"}}, {}, 10},
+    {"StringGrid1", "TStringGrid", "GroupBox1", 424, 24, 105, 233, std::nullopt, std::nullopt, clDefault, {{"ColCount", "2"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "40"}, {"DefaultRowHeight", "15"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Substitutionsalphabet"}}, {}, 10},
     {"GroupBox2", "TGroupBox", "Panel1", 560, 56, 233, 265, "Zwischenparameter", std::nullopt, clDefault, {}, {}, 1},
     {"Memo2", "TMemo", "GroupBox2", 8, 24, 217, 89, "", TFont{"Courier New", 13, true, false, clGreen}, clDefault, {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Bereinigter Text"}}, {}, 0},
     {"BitBtn4", "TBitBtn", "GroupBox2", 8, 120, 217, 25, texts::ToggleToGroups, std::nullopt, clDefault, {{"Enabled", "false"}, {"Kind", "bkOK"}}, "BitBtn4Click", 1},
@@ -76,6 +76,8 @@ const TFormLayout& Form1Layout() {
         1199,         359,
         clBtnFace,    TFont{"MS Sans Serif", 11, false, false, clWindowText},
         "FormCreate", Controls,
+        // The user's work begins in the input text.
+        "Memo1",
     };
     return layout;
 }

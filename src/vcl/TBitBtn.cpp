@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -29,6 +30,29 @@ protected:
             return true;
         }
         return QPushButton::event(event);
+    }
+    // Enter presses the focused button itself, not the window's default
+    // button; Space is handled by the toolkit and ends in the same Click().
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (owner != nullptr) {
+                owner->Click();
+            }
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+    // The focused button is the one Enter presses, so it wears the default
+    // button's look while it has the focus.
+    void focusInEvent(QFocusEvent* event) override {
+        setDefault(true);
+        QPushButton::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        setDefault(false);
+        QPushButton::focusOutEvent(event);
     }
 };
 

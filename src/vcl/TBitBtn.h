@@ -1,6 +1,7 @@
 // A push button with a glyph for its kind. The caption may mark an
 // accelerator with '&' (Alt+letter presses the button). OnClick never fires
-// while the button, or a parent of it, is disabled or hidden.
+// while the button, or a parent of it, is disabled or hidden. With the
+// focus on it, Enter and Space press it.
 #pragma once
 
 #include "vcl/TControl.h"
@@ -18,7 +19,8 @@ public:
     TBitBtnKind Kind() const { return kind_; }
     // Sets the glyph and, where no caption has been set, the kind's own caption.
     void SetKind(TBitBtnKind kind);
-    // Kind bkOK: Enter typed outside a memo presses this button.
+    // Kind bkOK: Enter typed where neither a memo nor another button has the
+    // focus presses this button.
     bool Default() const { return kind_ == bkOK; }
 
     // Presses the button as the user would: fires OnClick (bkClose: closes

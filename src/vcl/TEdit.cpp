@@ -42,12 +42,13 @@ void TEdit::ApplyLook() {
     if (edit == nullptr) {
         return;
     }
-    // A disabled field is a display here: its text stays as readable as when enabled.
+    // A disabled field is a display here: its text stays as readable as when
+    // enabled, on the face colour of a read-only field rather than the white
+    // of one that takes typing.
     QPalette palette = edit->palette();
     const QColor text = vcl::ToQColor(Font().Color);
     const QColor shown = text.isValid() ? text : palette.color(QPalette::Active, QPalette::Text);
     palette.setColor(QPalette::Disabled, QPalette::Text, shown);
-    palette.setColor(QPalette::Disabled, QPalette::Base,
-                     palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Base, vcl::ToQColor(clBtnFace));
     edit->setPalette(palette);
 }

@@ -1,5 +1,6 @@
 // A one-line text field. The window uses it as a display that only the
-// program writes: disabled, yet with its text as readable as when enabled.
+// program writes: disabled, yet with its text as readable as when enabled,
+// on the face colour that marks a field the user cannot type into.
 #pragma once
 
 #include "vcl/TControl.h"

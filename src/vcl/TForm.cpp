@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +36,10 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
+    }
+    // Tab and Shift+Tab from any widget inside end up here.
+    bool focusNextPrevChild(bool next) override {
+        return form != nullptr ? form->SelectNext(next) : QWidget::focusNextPrevChild(next);
     }
 };
 
@@ -132,6 +137,64 @@ void TForm::DoCreate() {
     if (OnCreate) {
         OnCreate(this);
     }
+}
+
+TControl* TForm::ControlOf(const QWidget* widget) const {
+    // The innermost control: a child's widget lies inside its container's.
+    TControl* found = nullptr;
+    for (const auto& component : components_) {
+        const QWidget* handle = component->Handle();
+        if (handle != nullptr && (handle == widget || handle->isAncestorOf(widget)) &&
+            (found == nullptr || found->Handle()->isAncestorOf(handle))) {
+            found = component.get();
+        }
+    }
+    return found;
+}
+
+TControl* TForm::ActiveControl() const {
+    const QWidget* focused = window_->focusWidget();
+    if (focused != nullptr) {
+        if (TControl* control = ControlOf(focused)) {
+            return control;
+        }
+    }
+    return activeControl_;
+}
+
+void TForm::SetActiveControl(TControl* control) {
+    activeControl_ = control;
+    QWidget* target = control != nullptr ? TWinControl::TabStopWidget(*control) : nullptr;
+    if (target != nullptr) {
+        // Before the window shows this only marks the widget; the focus
+        // moves there when the window becomes active.
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TForm::SelectNext(bool forward) {
+    const std::vector<TControl*> order = TabOrderedControls();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (count == 0) {
+        return false;
+    }
+    // Start from the control that holds the focus, even if it has just been
+    // disabled: the next stop is the one after it in the tab order.
+    const QWidget* focused = window_->focusWidget();
+    const TControl* current = focused != nullptr ? ControlOf(focused) : nullptr;
+    const auto at = std::find(order.begin(), order.end(), current) - order.begin();
+    const std::ptrdiff_t step = forward ? 1 : -1;
+    std::ptrdiff_t index = at < count ? at : (forward ? -1 : count);
+    for (std::ptrdiff_t tried = 0; tried < count; ++tried) {
+        index = ((index + step) % count + count) % count;
+        if (QWidget* target = TWinControl::TabStopWidget(*order[static_cast<std::size_t>(index)])) {
+            // Styles draw focus marks only once the keyboard has moved the focus.
+            window_->setAttribute(Qt::WA_KeyboardFocusChange);
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::Adopt(std::unique_ptr<TControl> component) {

@@ -1,6 +1,9 @@
 // A top-level window. It owns every component created on it and destroys
 // them with itself. Its size is given as the client area that the layout's
-// controls fill; the window system adds its frame around that.
+// controls fill; the window system adds its frame around that. Tab and
+// Shift+Tab move the focus through the usable tab stops in the layout's
+// order, wrapping around; Enter that no control takes presses the first
+// usable default button, and Alt with a caption's marked letter its button.
 #pragma once
 
 #include "vcl/TWinControl.h"
@@ -43,6 +46,14 @@ public:
     // Runs OnCreate: the last step of creation, before the window is first shown.
     void DoCreate();
 
+    // The control that has the keyboard focus, or, before the window shows,
+    // the one that will have it.
+    TControl* ActiveControl() const;
+    void SetActiveControl(TControl* control);
+    // Moves the focus to the next (or previous) usable tab stop, wrapping
+    // around; false if the window has none.
+    bool SelectNext(bool forward);
+
     void SetProperty(std::string_view name, std::string_view value) override;
 
 private:
@@ -52,7 +63,10 @@ private:
     void WindowClosed();
     // Enter and Alt+letter that no control inside took; true if used.
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The control whose widget is or holds the given widget.
+    TControl* ControlOf(const QWidget* widget) const;
     bool closed_ = false;
+    TControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<TControl>> components_;
     class Window;
     Window* window_;

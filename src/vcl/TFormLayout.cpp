@@ -254,4 +254,11 @@ void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& publis
         }
     }
     form.ApplyTabOrder();
+    if (!layout.activeControl.empty()) {
+        TControl* active = form.FindComponent(layout.activeControl);
+        if (active == nullptr) {
+            Fail(layout.name, {}, "unknown active control " + Quoted(layout.activeControl));
+        }
+        form.SetActiveControl(active);
+    }
 }

@@ -54,6 +54,7 @@ struct TFormLayout {
     TFont font;
     std::string_view onCreate;
     std::span<const TControlLayout> controls;
+    std::string_view activeControl = {}; // has the focus when the window first shows
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;

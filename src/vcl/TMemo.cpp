@@ -99,7 +99,7 @@ TMemo::TMemo(TWinControl* parent, std::string name)
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    edit->setTabChangesFocus(false);
+    edit->setTabChangesFocus(true);
     pending_->gate = new Pending::Gate(this, edit);
     edit->installEventFilter(pending_->gate);
     edit->viewport()->installEventFilter(pending_->gate);

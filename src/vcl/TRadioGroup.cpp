@@ -54,7 +54,14 @@ std::string TRadioGroup::Caption() const {
 }
 
 void TRadioGroup::SetCaption(const std::string& caption) {
-    static_cast<QGroupBox*>(Handle())->setTitle(AnsiToQString(caption));
+    auto* box = static_cast<QGroupBox*>(Handle());
+    box->setTitle(AnsiToQString(caption));
+    // Screen readers would otherwise name the group after the box around it.
+    QString name = box->title();
+    name.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    box->setAccessibleName(name);
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {

@@ -5,6 +5,8 @@
 #include "vcl/Look.h"
 #include "vcl/TWinControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 
@@ -27,6 +29,26 @@ private:
     TStatusBar* bar_;
 };
 
+// The bar's own widget, so that screen readers can tell it as a status bar
+// whose panels they read as texts.
+class PanelBar : public QWidget {};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
+    if (auto* bar = dynamic_cast<PanelBar*>(object)) {
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    }
+    return nullptr;
+}
+
+QWidget* NewPanelBar() {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&MakeAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
+    return new PanelBar();
+}
+
 } // namespace
 
 void TStatusPanel::SetText(const std::string& text) {
@@ -40,10 +62,13 @@ int TStatusPanel::Width() const {
 }
 
 TStatusBar::TStatusBar(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QWidget()) {
+    : TControl(parent, std::move(name), NewPanelBar()) {
     if (parent != nullptr) {
         parent->ClientWidget()->installEventFilter(new FollowParent(Handle(), this));
     }
+    // Opaque, so that controls it covers in a window made smaller than its
+    // layout do not show between the panels.
+    SetColor(clBtnFace);
     SetBounds(0, 0, 0, 19);
     AlignToParent();
 }
@@ -81,6 +106,7 @@ void TStatusBar::AlignToParent() {
         const QWidget* area = Parent()->ClientWidget();
         const int height = Height() > 0 ? Height() : 19;
         SetBounds(0, area->height() - height, area->width(), height);
+        Handle()->raise(); // over every control it covers
     }
     LayOutPanels();
 }

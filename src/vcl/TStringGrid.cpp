@@ -12,16 +12,25 @@
 
 namespace {
 
-// Cells of the fixed rows and columns look like header sections.
+// Cells of the fixed column look like header sections.
 class FixedCellDelegate : public QStyledItemDelegate {
 public:
-    FixedCellDelegate(QObject* parent, const int& fixedCols, const int& fixedRows)
-        : QStyledItemDelegate(parent), fixedCols_(fixedCols), fixedRows_(fixedRows) {}
+    FixedCellDelegate(QObject* parent, const int& fixedCols)
+        : QStyledItemDelegate(parent), fixedCols_(fixedCols) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (index.column() >= fixedCols_ && index.row() >= fixedRows_) {
+        if (index.column() >= fixedCols_) {
             QStyledItemDelegate::paint(painter, option, index);
+            if ((option.state & QStyle::State_HasFocus) != 0) {
+                // The style's own dotted focus frame is hard to see in a
+                // cell this small.
+                painter->save();
+                painter->setPen(
+                    QPen(option.palette.color(QPalette::Active, QPalette::Highlight), 2));
+                painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
             return;
         }
         const QWidget* widget = option.widget;
@@ -29,10 +38,12 @@ public:
         if (style == nullptr) {
             return;
         }
+        const bool enabled = widget->isEnabled();
         QStyleOptionHeader header;
         header.initFrom(widget);
         header.rect = option.rect;
-        header.state = QStyle::State_Raised | (option.state & QStyle::State_Enabled);
+        header.state =
+            QStyle::State_Raised | (enabled ? QStyle::State_Enabled : QStyle::State_None);
         header.text = index.data(Qt::DisplayRole).toString();
         header.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         header.position = QStyleOptionHeader::Middle;
@@ -40,7 +51,8 @@ public:
         style->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
         painter->save();
         painter->setFont(option.font);
-        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->setPen(widget->palette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                QPalette::ButtonText));
         painter->drawText(option.rect.adjusted(3, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           header.text);
         painter->restore();
@@ -48,28 +60,77 @@ public:
 
 private:
     const int& fixedCols_;
-    const int& fixedRows_;
+};
+
+// The table itself. Its cursor stays on the ordinary cells: the cursor keys
+// and clicks pass over the fixed column, and taking the focus it puts the
+// cursor on an ordinary cell, so the keys have a place to start from and
+// the focus a place to show. The fixed cells stay enabled items, so that
+// screen readers do not call them unavailable.
+class GridView : public QTableWidget {
+public:
+    const int* fixedCols = nullptr;
+
+protected:
+    int Fixed() const { return fixedCols != nullptr ? *fixedCols : 0; }
+
+    // The same row's first ordinary cell, or nothing if there is none.
+    QModelIndex Ordinary(int row) const {
+        if (row < 0 || row >= rowCount() || Fixed() >= columnCount()) {
+            return {};
+        }
+        return model()->index(row, Fixed());
+    }
+
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+        return next.isValid() && next.column() < Fixed() ? Ordinary(next.row()) : next;
+    }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (current.isValid() && current.column() < Fixed()) {
+            const QModelIndex ordinary = Ordinary(current.row());
+            if (ordinary.isValid()) {
+                selectionModel()->setCurrentIndex(ordinary, QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+        QTableWidget::currentChanged(current, previous);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        if (!currentIndex().isValid()) {
+            const QModelIndex first = Ordinary(std::max(0, rowAt(0)));
+            if (first.isValid()) {
+                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            }
+        }
+    }
 };
 
 } // namespace
 
 TStringGrid::TStringGrid(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new QTableWidget()) {
+    : TControl(parent, std::move(name), new GridView()) {
+    static_cast<GridView*>(Handle())->fixedCols = &fixedCols_;
     QTableWidget* grid = table();
-    grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::StrongFocus);
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     grid->setCornerButtonEnabled(false);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid->setItemDelegate(new FixedCellDelegate(grid, fixedCols_, fixedRows_));
+    grid->setItemDelegate(new FixedCellDelegate(grid, fixedCols_));
     for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    QHeaderView* top = grid->horizontalHeader();
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    top->setSectionsClickable(false);
+    top->setHighlightSections(false);
     SetColCount(5);
     SetRowCount(5);
     SetDefaultColWidth(40);
@@ -86,15 +147,17 @@ int TStringGrid::ColCount() const {
 }
 
 int TStringGrid::RowCount() const {
-    return table()->rowCount();
+    return table()->rowCount() + fixedRows_;
 }
 
 void TStringGrid::SetColCount(int count) {
     table()->setColumnCount(std::max(0, count));
+    FillItems();
 }
 
 void TStringGrid::SetRowCount(int count) {
-    table()->setRowCount(std::max(0, count));
+    table()->setRowCount(std::max(0, count - fixedRows_));
+    FillItems();
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {
@@ -106,10 +169,64 @@ void TStringGrid::SetDefaultColWidth(int width) {
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
+    rowHeight_ = std::max(1, height);
     QHeaderView* header = table()->verticalHeader();
-    header->setDefaultSectionSize(std::max(1, height));
+    header->setDefaultSectionSize(rowHeight_);
     for (int i = 0; i < header->count(); ++i) {
-        header->resizeSection(i, std::max(1, height));
+        header->resizeSection(i, rowHeight_);
+    }
+    // The fixed row is as high as the others.
+    table()->horizontalHeader()->setFixedHeight(rowHeight_);
+}
+
+void TStringGrid::SetFixedCols(int count) {
+    fixedCols_ = std::max(0, count);
+    FillItems();
+    table()->viewport()->update();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+    if (count != 0 && count != 1) {
+        throw std::invalid_argument(Name() + ": a grid has no or one fixed row, not " +
+                                    std::to_string(count));
+    }
+    if (count == fixedRows_) {
+        return;
+    }
+    // The texts move between the header and the first row of the table.
+    QTableWidget* grid = table();
+    const int columns = ColCount();
+    std::vector<std::string> first;
+    for (int col = 0; col < columns; ++col) {
+        first.push_back(Cells(col, 0));
+    }
+    if (count == 1) {
+        grid->removeRow(0);
+    } else {
+        grid->insertRow(0);
+    }
+    fixedRows_ = count;
+    grid->horizontalHeader()->setVisible(fixedRows_ == 1);
+    FillItems();
+    for (int col = 0; col < columns; ++col) {
+        SetCells(col, 0, first[static_cast<std::size_t>(col)]);
+    }
+}
+
+void TStringGrid::FillItems() {
+    QTableWidget* grid = table();
+    for (int col = 0; col < grid->columnCount(); ++col) {
+        if (grid->horizontalHeaderItem(col) == nullptr) {
+            grid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
+        }
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QTableWidgetItem* item = grid->item(row, col);
+            if (item == nullptr) {
+                item = new QTableWidgetItem();
+                grid->setItem(row, col, item);
+            }
+            item->setFlags(Qt::ItemIsEnabled);
+        }
     }
 }
 
@@ -121,9 +238,14 @@ void TStringGrid::CheckCell(int col, int row) const {
     }
 }
 
+QTableWidgetItem* TStringGrid::ItemFor(int col, int row) const {
+    return row < fixedRows_ ? table()->horizontalHeaderItem(col)
+                            : table()->item(row - fixedRows_, col);
+}
+
 std::string TStringGrid::Cells(int col, int row) const {
     CheckCell(col, row);
-    const QTableWidgetItem* item = table()->item(row, col);
+    const QTableWidgetItem* item = ItemFor(col, row);
     return item == nullptr ? std::string() : QStringToAnsi(item->text());
 }
 
@@ -131,17 +253,22 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
     const vcl::trace::PropertyTrace traced(Name(), {"Cells", col, row},
                                            [=, this] { return Cells(col, row); });
     CheckCell(col, row);
-    QTableWidgetItem* item = table()->item(row, col);
-    if (item == nullptr) {
-        item = new QTableWidgetItem();
-        item->setFlags(Qt::ItemIsEnabled);
-        table()->setItem(row, col, item);
+    if (QTableWidgetItem* item = ItemFor(col, row)) {
+        item->setText(AnsiToQString(text));
     }
-    item->setText(AnsiToQString(text));
+}
+
+void TStringGrid::ApplyLook() {
+    TControl::ApplyLook();
+    if (Handle() == nullptr) {
+        return;
+    }
+    // The header is part of the grid: same font, whatever the platform
+    // gives headers of its own.
+    table()->horizontalHeader()->setFont(Handle()->font());
 }
 
 void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
-    QTableWidget* grid = table();
     if (name == "ColCount") {
         SetColCount(vcl::ParseInt(name, value));
     } else if (name == "RowCount") {
@@ -151,13 +278,15 @@ void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
     } else if (name == "DefaultRowHeight") {
         SetDefaultRowHeight(vcl::ParseInt(name, value));
     } else if (name == "FixedCols") {
-        fixedCols_ = std::max(0, vcl::ParseInt(name, value));
-        grid->viewport()->update();
+        SetFixedCols(vcl::ParseInt(name, value));
     } else if (name == "FixedRows") {
-        fixedRows_ = std::max(0, vcl::ParseInt(name, value));
-        grid->viewport()->update();
+        const int count = vcl::ParseInt(name, value);
+        if (count != 0 && count != 1) {
+            vcl::BadValue(name, value);
+        }
+        SetFixedRows(count);
     } else if (name == "ScrollBars") {
-        vcl::SetScrollBars(grid, name, value);
+        vcl::SetScrollBars(table(), name, value);
     } else {
         TControl::SetProperty(name, value);
     }

@@ -1,10 +1,15 @@
-// A grid of text cells whose first row and first column are fixed and drawn
-// as headers. The cells are a display: the user cannot edit them.
+// A grid of text cells. Its first row is fixed: it is shown as the header
+// above the columns, so it stays in view however far the other rows scroll,
+// and screen readers take it as the column headers. Its first column is
+// fixed too: drawn as headers, and the cursor keys pass over it. The cells
+// are a display: the user cannot edit them. With the focus on the grid the
+// cursor keys move between cells and Tab leaves it.
 #pragma once
 
 #include "vcl/TControl.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 
 class TStringGrid : public TControl {
 public:
@@ -16,15 +21,27 @@ public:
     void SetRowCount(int count);
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int count);
+    void SetFixedRows(int count); // 0 or 1
 
     std::string Cells(int col, int row) const;
     void SetCells(int col, int row, const std::string& text);
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
+protected:
+    void ApplyLook() override;
+
 private:
     QTableWidget* table() const;
     void CheckCell(int col, int row) const;
+    // The item that holds a cell: a header item for the fixed row.
+    QTableWidgetItem* ItemFor(int col, int row) const;
+    // Gives every cell an item that the user can neither edit nor select.
+    void FillItems();
     int fixedCols_ = 1;
     int fixedRows_ = 1;
+    int rowHeight_ = 15;
 };

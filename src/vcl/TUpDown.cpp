@@ -1,7 +1,11 @@
 #include "vcl/TUpDown.h"
 
+#include "vcl/AnsiText.h"
 #include "vcl/Look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -13,7 +17,8 @@ namespace {
 
 // One widget with both arrows, so a click lands on the control itself: the
 // upper half steps up, the lower half down. Held down, an arrow repeats after
-// a pause, as the platform's spin buttons do.
+// a pause, as the platform's spin buttons do. It takes the focus by Tab
+// only, so a mouse click leaves the focus where it was.
 class ArrowPair : public QWidget {
 public:
     explicit ArrowPair() {
@@ -22,7 +27,7 @@ public:
             repeat_.setInterval(kRepeatInterval);
             Step();
         });
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
     TUpDown* owner = nullptr;
 
@@ -32,6 +37,29 @@ protected:
         const int half = height() / 2;
         DrawHalf(painter, QRect(0, 0, width(), half), btNext);
         DrawHalf(painter, QRect(0, half, width(), height() - half), btPrev);
+        if (hasFocus()) {
+            // The arrows fill the control, so the focus mark is a frame
+            // around both in the highlight colour.
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (owner == nullptr || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // The same click as on the arrow; at a limit it changes nothing.
+        owner->Click(event->key() == Qt::Key_Up ? btNext : btPrev);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusOutEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) {
@@ -95,11 +123,96 @@ private:
     bool pressed_ = false;
 };
 
+// What a screen reader sees: a spin box whose value is the position, with
+// the two arrows as its increase and decrease actions.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(ArrowPair* pair)
+        : QAccessibleWidget(pair, QAccessible::SpinBox), pair_(pair) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value && owner() != nullptr) {
+            return AnsiToQString(owner()->ValueText());
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return owner() ? owner()->Position() : 0; }
+    QVariant maximumValue() const override { return owner() ? owner()->Max() : 0; }
+    QVariant minimumValue() const override { return owner() ? owner()->Min() : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+    // A value set by an assistive tool goes the way of the arrows, one
+    // click at a time, so the window hears of every step.
+    void setCurrentValue(const QVariant& value) override {
+        TUpDown* updown = owner();
+        if (updown == nullptr || !value.canConvert<int>()) {
+            return;
+        }
+        const int target = value.toInt();
+        while (updown->Position() != target) {
+            const int before = updown->Position();
+            updown->Click(target > before ? btNext : btPrev);
+            if (updown->Position() == before) {
+                return; // at a limit, or the control cannot be used now
+            }
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == increaseAction() || action == decreaseAction()) {
+            if (owner() != nullptr) {
+                owner()->Click(action == increaseAction() ? btNext : btPrev);
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TUpDown* owner() const { return pair_ != nullptr ? pair_->owner : nullptr; }
+    QPointer<ArrowPair> pair_;
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
+    if (auto* pair = dynamic_cast<ArrowPair*>(object)) {
+        return new UpDownAccessible(pair);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TUpDown::TUpDown(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new ArrowPair()) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&MakeAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     static_cast<ArrowPair*>(Handle())->owner = this;
+}
+
+std::string TUpDown::ValueText() const {
+    if (valueAsCharacter_ && position_ > 0 && position_ < 0x100) {
+        return std::string(1, static_cast<char>(position_));
+    }
+    return std::to_string(position_);
+}
+
+void TUpDown::PositionChanged() {
+    if (Handle() != nullptr && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(Handle(), position_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TUpDown::SetMin(int min) {
@@ -115,7 +228,11 @@ void TUpDown::SetMax(int max) {
 }
 
 void TUpDown::SetPosition(int position) {
+    const int before = position_;
     position_ = std::clamp(position, min_, max_);
+    if (position_ != before) {
+        PositionChanged();
+    }
 }
 
 void TUpDown::Click(TUDBtnType button) {
@@ -128,6 +245,7 @@ void TUpDown::Click(TUDBtnType button) {
         return; // at a limit: nothing changes, nothing fires
     }
     position_ = next;
+    PositionChanged();
     if (OnClick) {
         OnClick(this, button);
     }
@@ -140,6 +258,14 @@ void TUpDown::SetProperty(std::string_view name, std::string_view value) {
         SetMax(vcl::ParseInt(name, value));
     } else if (name == "Position") {
         SetPosition(vcl::ParseInt(name, value));
+    } else if (name == "AccessibleValue") {
+        // "Number" (the default) or "Character": how a screen reader reads
+        // the position.
+        if (value == "Number" || value == "Character") {
+            valueAsCharacter_ = value == "Character";
+        } else {
+            vcl::BadValue(name, value);
+        }
     } else if (name == "Wrap") {
         if (vcl::ParseBool(name, value)) {
             vcl::BadValue(name, value); // the control never wraps

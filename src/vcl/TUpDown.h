@@ -1,6 +1,9 @@
 // Two arrow buttons on top of each other that step a position between Min and
 // Max, without wrapping. OnClick fires only when a click changed the position,
-// and Position() already holds the new value. Holding an arrow repeats.
+// and Position() already holds the new value. Holding an arrow repeats. The
+// control is a tab stop: with the focus on it, Up and Down are clicks on the
+// upper and lower arrow. Screen readers see a spin box with the position as
+// its value.
 #pragma once
 
 #include "vcl/TControl.h"
@@ -24,10 +27,16 @@ public:
     // One click on an arrow, as the user makes it.
     void Click(TUDBtnType button);
 
+    // The position as a screen reader reads it: its number, or, where the
+    // position is a character code, that character.
+    std::string ValueText() const;
+
     std::function<void(TObject* Sender, TUDBtnType Button)> OnClick;
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
 private:
+    void PositionChanged();
     int min_ = 0, max_ = 100, position_ = 0;
+    bool valueAsCharacter_ = false;
 };

@@ -12,8 +12,19 @@ public:
     // The widget children are created in.
     virtual QWidget* ClientWidget() const { return Handle(); }
 
-    // Chains keyboard focus through the children by their tab order, then
-    // into each child container.
+    // Every control inside that is not itself a container, in the order the
+    // user tabs through them: each container's children by their tab order,
+    // a child container's own children in its place.
+    std::vector<TControl*> TabOrderedControls() const;
+
+    // The widget that takes the focus when the user tabs to control, or null
+    // while it is no tab stop (a container, a label, disabled or hidden). A
+    // set of buttons made of plain widgets, as the radio group is, is one
+    // stop: its checked button.
+    static QWidget* TabStopWidget(const TControl& control);
+
+    // Chains Qt's own focus order the same way, for the places where the
+    // toolkit picks a widget to focus by itself.
     void ApplyTabOrder();
 
 protected:

@@ -100,18 +100,57 @@ TEST_F(BitBtnTest, EnterPressesTheFirstUsableDefaultButtonInCreationOrder) {
     int first = 0;
     int second = 0;
     int third = 0;
-    TBitBtn* helpButton = AddButton("Help", bkHelp, &help);
+    AddButton("Help", bkHelp, &help);
     TBitBtn* a = AddButton("A", bkOK, &first);
     TBitBtn* b = AddButton("B", bkOK, &second);
     AddButton("C", bkOK, &third);
     a->SetEnabled(false);
     ShowForm();
-    helpButton->Handle()->setFocus(); // even a focused other button leaves Enter to the default
+    form->Handle()->setFocus(); // no button has the focus
     PressKey(Qt::Key_Return);
     EXPECT_EQ((std::vector{help, first, second, third}), (std::vector{0, 0, 1, 0}));
     b->SetVisible(false);
     PressKey(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ((std::vector{help, first, second, third}), (std::vector{0, 0, 1, 1}));
+}
+
+// The focused button is the one the keyboard presses, default or not, and it
+// wears the default look only while it has the focus.
+TEST_F(BitBtnTest, EnterAndSpacePressTheFocusedButtonWhichLooksDefault) {
+    int help = 0;
+    int ok = 0;
+    TBitBtn* helpButton = AddButton("Help", bkHelp, &help);
+    TBitBtn* okButton = AddButton("OK", bkOK, &ok);
+    ShowForm();
+    auto* helpWidget = static_cast<QPushButton*>(helpButton->Handle());
+    auto* okWidget = static_cast<QPushButton*>(okButton->Handle());
+    helpWidget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(helpWidget->isDefault());
+    EXPECT_FALSE(okWidget->isDefault());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{Qt::Key_Return, Qt::NoModifier},
+                   {Qt::Key_Enter, Qt::KeypadModifier},
+                   {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& press : presses) {
+        PressKey(press.key, press.modifiers);
+    }
+    EXPECT_EQ(help, 3);
+    EXPECT_EQ(ok, 0);
+
+    okWidget->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(helpWidget->isDefault());
+    EXPECT_TRUE(okWidget->isDefault());
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(ok, 1);
+
+    // A disabled button that still holds the focus presses nothing.
+    okButton->SetEnabled(false);
+    QTest::keyClick(okWidget, Qt::Key_Return);
+    QTest::keyClick(okWidget, Qt::Key_Space);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(help, 3);
 }
 
 TEST_F(BitBtnTest, EnterWithoutAUsableDefaultButtonDoesNothing) {

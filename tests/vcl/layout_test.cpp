@@ -323,3 +323,35 @@ TEST(LayoutLoading, AnUnknownCreationHandlerFails) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout names the control that has the focus first; a name it does not
+// know is a mistake in the layout.
+TEST(LayoutLoading, TheActiveControlTakesTheFocusFirst) {
+    {
+        LayoutForm form;
+        const std::vector<TControlLayout> rows = GoodRows();
+        TFormLayout layout = FormLayoutOf(rows);
+        layout.activeControl = "Memo1";
+        LoadLayout(form, layout, form.Published());
+        EXPECT_EQ(form.ActiveControl(), form.Memo1);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Handle()));
+        QApplication::setActiveWindow(form.Handle());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Handle()));
+        EXPECT_EQ(QApplication::focusWidget(), form.Memo1->Handle());
+    }
+    LayoutForm form;
+    const std::vector<TControlLayout> rows = GoodRows();
+    TFormLayout layout = FormLayoutOf(rows);
+    layout.activeControl = "Memo9";
+    try {
+        LoadLayout(form, layout, form.Published());
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Memo9"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace

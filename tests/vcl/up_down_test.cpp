@@ -89,4 +89,45 @@ TEST_F(UpDownTest, PositionIsKeptWithinTheLimitsWithoutAnEvent) {
     EXPECT_THROW(updown->SetProperty("Position", "6x"), std::invalid_argument);
 }
 
+// With the focus on the control, Up and Down are clicks on the arrows: the
+// same events, the same limits.
+TEST_F(UpDownTest, UpAndDownKeysAreClicksOnTheArrows) {
+    updown->Handle()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(updown->Handle()->hasFocus());
+    QTest::keyClick(updown->Handle(), Qt::Key_Down); // at the lower limit
+    QTest::keyClick(updown->Handle(), Qt::Key_Up);
+    QTest::keyClick(updown->Handle(), Qt::Key_Up);
+    QTest::keyClick(updown->Handle(), Qt::Key_Down);
+    QTest::keyClick(updown->Handle(), Qt::Key_Left); // not an arrow of this control
+    const std::vector<std::pair<int, TUDBtnType>> expected = {
+        {67, btNext}, {68, btNext}, {67, btPrev}};
+    EXPECT_EQ(events, expected);
+    updown->SetPosition(90);
+    QTest::keyClick(updown->Handle(), Qt::Key_Up);
+    EXPECT_EQ(events.size(), 3U) << "no event at the upper limit";
+    updown->SetEnabled(false);
+    QTest::keyClick(updown->Handle(), Qt::Key_Down);
+    EXPECT_EQ(updown->Position(), 90);
+}
+
+// Tab reaches it, a mouse click leaves the focus where it was, and while it
+// has the focus it shows a mark in the highlight colour.
+TEST_F(UpDownTest, TakesTheFocusByTabAndShowsIt) {
+    EXPECT_TRUE(updown->Handle()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(updown->Handle()->focusPolicy() & Qt::ClickFocus);
+    const QColor mark = updown->Handle()->palette().color(QPalette::Highlight);
+    auto marked = [&] {
+        const QImage picture = updown->Handle()->grab().toImage();
+        return picture.pixelColor(1, picture.height() / 2) == mark;
+    };
+    updown->Handle()->clearFocus(); // the window gave it the focus as its only stop
+    EXPECT_FALSE(marked());
+    QTest::mouseClick(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
+    EXPECT_FALSE(updown->Handle()->hasFocus());
+    updown->Handle()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(marked());
+    updown->Handle()->clearFocus();
+    EXPECT_FALSE(marked());
+}
+
 } // namespace

@@ -230,8 +230,10 @@ TEST_F(WindowTest, GridOpensWithTheTableForKeyB) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->columnWidth(0), 40);
     EXPECT_EQ(view->columnWidth(1), 40);
+    // The fixed row is the header above the columns; the others are the table's rows.
+    EXPECT_EQ(view->horizontalHeader()->height(), 15);
     EXPECT_EQ(view->rowHeight(0), 15);
-    EXPECT_EQ(view->rowHeight(26), 15);
+    EXPECT_EQ(view->rowHeight(view->model()->rowCount() - 1), 15);
     EXPECT_NE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
 }

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -247,6 +248,14 @@ std::string GridShown(int col, int row) {
         return "<no table>";
     }
     const QAbstractItemModel* model = view->model();
+    // A fixed row shown as the header above the columns is read from there.
+    const int headerRows = view->horizontalHeader()->isVisible() ? 1 : 0;
+    if (row < headerRows) {
+        return col < model->columnCount()
+                   ? EncodeCp1252(model->headerData(col, Qt::Horizontal).toString())
+                   : "<no cell>";
+    }
+    row -= headerRows;
     if (row >= model->rowCount() || col >= model->columnCount()) {
         return "<no cell>";
     }

@@ -6,12 +6,14 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace vcl {
 namespace {
 
 // Shorter texts are shown as they are: they cost little either way.
 constexpr qsizetype kSampleLength = 4096;
+constexpr qsizetype kBlockLength = 2048;
 
 bool IsLetterOrDigit(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
@@ -56,7 +58,7 @@ qsizetype UniformLineLength(QPlainTextEdit* editor, QStringView sample) {
 
 } // namespace
 
-std::optional<QString> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView text) {
+std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView text) {
     if (text.size() <= kSampleLength || editor->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
         !QFontInfo(editor->document()->defaultFont()).fixedPitch()) {
         return std::nullopt;
@@ -70,15 +72,31 @@ std::optional<QString> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView tex
     if (length == 0 || length % period != 0) {
         return std::nullopt;
     }
-    QString blocks;
-    blocks.reserve(text.size() + text.size() / length + 1);
-    for (qsizetype at = 0; at < text.size(); at += length) {
+    // Blocks of a few kilobytes: few enough to build quickly, short enough
+    // to lay out quickly when they come into view.
+    LineBlocks blocks;
+    blocks.lineLength = length;
+    blocks.linesPerBlock = static_cast<int>(std::max<qsizetype>(1, kBlockLength / length));
+    const qsizetype blockLength = length * blocks.linesPerBlock;
+    blocks.text.reserve(text.size() + text.size() / blockLength + 1);
+    for (qsizetype at = 0; at < text.size(); at += blockLength) {
         if (at > 0) {
-            blocks += QLatin1Char('\n');
+            blocks.text += QLatin1Char('\n');
         }
-        blocks += text.mid(at, length);
+        blocks.text += text.mid(at, blockLength);
     }
     return blocks;
+}
+
+void CountLines(QPlainTextEdit* editor, const LineBlocks& blocks) {
+    QTextDocument* document = editor->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const qsizetype characters = block.length() - 1;
+        block.setLineCount(static_cast<int>(
+            std::max<qsizetype>(1, (characters + blocks.lineLength - 1) / blocks.lineLength)));
+    }
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 QString JoinLineBlocks(QStringView blocks) {

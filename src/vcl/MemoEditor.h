@@ -1,5 +1,5 @@
-// The memo's editor widget. When its text is held as one block per display
-// line, the breaks between those blocks are not part of the text: copying
+// The memo's editor widget. When its text is held in blocks of whole display
+// lines, the breaks between those blocks are not part of the text: copying
 // and dragging leave them out.
 #pragma once
 

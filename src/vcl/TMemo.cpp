@@ -239,15 +239,16 @@ void TMemo::Display(QString text) const {
             edit->setWordWrapMode(mode);
         }
     }
-    std::optional<QString> blocks = vcl::CutIntoLineBlocks(edit, text);
+    std::optional<vcl::LineBlocks> blocks = vcl::CutIntoLineBlocks(edit, text);
     edit->SetHoldsLineBlocks(blocks.has_value());
     if (blocks) {
         text = QString();
-        edit->setPlainText(*blocks);
-        blocks.reset();
+        edit->setPlainText(blocks->text);
+        blocks->text = QString();
+        vcl::CountLines(edit, *blocks);
         pending_->cutWidth = LayoutWidth();
         pending_->cutFont = edit->document()->defaultFont();
-        if (!FirstBlockIsOneLine()) {
+        if (FirstBlockLineCount() != blocks->linesPerBlock && edit->document()->blockCount() > 1) {
             // Never seen; should the real layout differ from the sample's,
             // one paragraph is always right.
             text = vcl::JoinLineBlocks(edit->document()->toRawText());
@@ -264,11 +265,11 @@ int TMemo::LayoutWidth() const {
     return editor()->viewport()->width();
 }
 
-bool TMemo::FirstBlockIsOneLine() const {
+int TMemo::FirstBlockLineCount() const {
     const QTextDocument* document = editor()->document();
     const QTextBlock first = document->firstBlock();
     document->documentLayout()->blockBoundingRect(first); // lays it out
-    return first.layout() != nullptr && first.layout()->lineCount() == 1;
+    return first.layout() != nullptr ? first.layout()->lineCount() : 0;
 }
 
 void TMemo::NoteEdit(int position, int removed, int added) const {
@@ -343,7 +344,7 @@ void TMemo::JoinLineBlocks() const {
     edit->setPlainText(text);
     pending_->assigning = false;
     // The same place and the same lines in view: the text looks as before.
-    FirstBlockIsOneLine(); // lays out the paragraph, so that its lines are known
+    FirstBlockLineCount(); // lays out the paragraph, so that its lines are known
     cursor = edit->textCursor();
     cursor.setPosition(newAnchor);
     cursor.setPosition(newPosition, QTextCursor::KeepAnchor);

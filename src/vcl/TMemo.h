@@ -2,8 +2,9 @@
 // wrapped at its width. Text() reads what the user sees (lines joined by CR
 // LF); SetText() replaces it. Assignments are cheap: the text is handed to
 // the widget once, when the event loop next gets to it, however often it was
-// assigned before. A long text of letters in a fixed-pitch font is held as
-// one block per display line, so that showing it costs one screen's layout;
+// assigned before. A long text of letters in a fixed-pitch font is held in
+// blocks that end where display lines end, so that showing it costs about
+// one screen's layout;
 // the first edit turns it into one paragraph again.
 #pragma once
 
@@ -37,7 +38,7 @@ private:
     void ScheduleFlush();
     void Display(QString text) const;
     int LayoutWidth() const;
-    bool FirstBlockIsOneLine() const;
+    int FirstBlockLineCount() const;
     void NoteEdit(int position, int removed, int added) const;
     void JoinLineBlocks() const;
     void JoinEditedLineBlocks() const;

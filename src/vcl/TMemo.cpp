@@ -8,9 +8,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,6 +85,13 @@ struct TMemo::Pending {
                 memo_->Flush();
                 memo_->JoinLineBlocks();
                 break;
+            case QEvent::FocusIn:
+                memo_->Flush();
+                memo_->SteadyCursorInLongParagraph(true);
+                break;
+            case QEvent::FocusOut:
+                memo_->SteadyCursorInLongParagraph(false);
+                break;
             case QEvent::Paint:
             case QEvent::Show:
             case QEvent::ShortcutOverride:
@@ -90,7 +99,6 @@ struct TMemo::Pending {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
-            case QEvent::FocusIn:
             case QEvent::DragEnter:
             case QEvent::ContextMenu:
                 memo_->Flush();
@@ -124,7 +132,22 @@ struct TMemo::Pending {
     QFont cutFont;
     // Looks whether any long run is left once edits pause.
     QTimer* runCheck = nullptr;
+    bool cursorSteadied = false; // this memo stopped the cursor's blinking
 };
+
+namespace {
+
+// Each blink of the cursor measures where it stands, and in a paragraph of a
+// megabyte that means analysing every character of it again: a quarter of a
+// core while nobody types. There the cursor stands still instead.
+constexpr int kLongestBlinkingParagraph = 32 * 1024;
+
+int PlatformCursorFlashTime() {
+    static const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    return flashTime;
+}
+
+} // namespace
 
 TMemo::TMemo(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new vcl::MemoEditor()),
@@ -147,6 +170,9 @@ TMemo::TMemo(TWinControl* parent, std::string name)
             editor()->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         }
     });
+    PlatformCursorFlashTime(); // noted before any memo changes it
+    QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, pending_->gate,
+                     [this] { SteadyCursorInLongParagraph(editor()->hasFocus()); });
     QObject::connect(edit->document(), &QTextDocument::contentsChange, pending_->gate,
                      [this](int position, int removed, int added) {
                          if (!pending_->assigning) {
@@ -157,8 +183,21 @@ TMemo::TMemo(TWinControl* parent, std::string name)
 }
 
 TMemo::~TMemo() {
+    SteadyCursorInLongParagraph(false);
     // The editor outlives this object by a moment; it must not call back.
     delete pending_->gate;
+}
+
+void TMemo::SteadyCursorInLongParagraph(bool focused) const {
+    // The blink rate is the application's; only the memo with the focus
+    // blinks, so it is changed while that memo has it and given back after.
+    const bool steady =
+        focused && editor()->textCursor().block().length() > kLongestBlinkingParagraph;
+    if (steady == pending_->cursorSteadied) {
+        return;
+    }
+    pending_->cursorSteadied = steady;
+    QGuiApplication::styleHints()->setCursorFlashTime(steady ? 0 : PlatformCursorFlashTime());
 }
 
 vcl::MemoEditor* TMemo::editor() const {

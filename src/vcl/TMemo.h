@@ -43,6 +43,7 @@ private:
     void JoinLineBlocks() const;
     void JoinEditedLineBlocks() const;
     void CutAgainLater() const;
+    void SteadyCursorInLongParagraph(bool focused) const;
     struct Pending;
     mutable std::unique_ptr<Pending> pending_;
 };

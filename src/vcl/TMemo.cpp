@@ -53,6 +53,9 @@ bool MayEdit(const QKeyEvent* key) {
             return true;
         }
     }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        return false; // a shortcut, and none of those that edit
+    }
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

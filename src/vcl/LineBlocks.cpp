@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,7 +13,8 @@ namespace vcl {
 namespace {
 
 // Shorter texts are shown as they are: they cost little either way.
-constexpr qsizetype kSampleLength = 4096;
+constexpr qsizetype kShortestCut = 16 * 1024;
+constexpr qsizetype kLongestSample = 4096;
 constexpr qsizetype kBlockLength = 2048;
 
 bool IsLetterOrDigit(char16_t c) {
@@ -59,7 +61,7 @@ qsizetype UniformLineLength(QPlainTextEdit* editor, QStringView sample) {
 } // namespace
 
 std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView text) {
-    if (text.size() <= kSampleLength || editor->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
+    if (text.size() <= kShortestCut || editor->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
         !QFontInfo(editor->document()->defaultFont()).fixedPitch()) {
         return std::nullopt;
     }
@@ -68,7 +70,16 @@ std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView 
         return std::nullopt;
     }
     // Every line then starts at a group's start, so every line looks alike.
-    const qsizetype length = UniformLineLength(editor, text.first(kSampleLength));
+    // A few lines are enough to see their length; the font's widest letter
+    // says how many characters at least a few lines hold.
+    const qreal widest = QFontMetricsF(editor->document()->defaultFont()).maxWidth();
+    const auto fewLines =
+        static_cast<qsizetype>(4 * editor->viewport()->width() / std::max(widest, 1.0));
+    qsizetype length =
+        UniformLineLength(editor, text.first(std::clamp<qsizetype>(fewLines, 64, kLongestSample)));
+    if (length == 0) {
+        length = UniformLineLength(editor, text.first(kLongestSample));
+    }
     if (length == 0 || length % period != 0) {
         return std::nullopt;
     }

@@ -9,15 +9,22 @@ namespace vcl {
 
 class MemoEditor : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
-    bool HoldsLineBlocks() const { return lineBlocks_; }
-    void SetHoldsLineBlocks(bool lineBlocks) { lineBlocks_ = lineBlocks; }
+    MemoEditor();
+    bool HoldsLineBlocks() const { return blockLength_ > 0; }
+    // blockLength: the characters in each block but the last; 0 for a text
+    // held as it is.
+    void SetBlockLength(qsizetype blockLength) { blockLength_ = blockLength; }
+
+    // Positions in the document and offsets in the text the user sees, which
+    // differ by the hidden breaks before them.
+    int ToTextOffset(int documentPosition) const;
+    int ToDocumentPosition(int textOffset) const;
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    bool lineBlocks_ = false;
+    qsizetype blockLength_ = 0;
 };
 
 } // namespace vcl

@@ -282,7 +282,7 @@ void TMemo::Display(QString text) const {
         }
     }
     std::optional<vcl::LineBlocks> blocks = vcl::CutIntoLineBlocks(edit, text);
-    edit->SetHoldsLineBlocks(blocks.has_value());
+    edit->SetBlockLength(blocks ? blocks->lineLength * blocks->linesPerBlock : 0);
     if (blocks) {
         text = QString();
         edit->setPlainText(blocks->text);
@@ -294,7 +294,7 @@ void TMemo::Display(QString text) const {
             // Never seen; should the real layout differ from the sample's,
             // one paragraph is always right.
             text = vcl::JoinLineBlocks(edit->document()->toRawText());
-            edit->SetHoldsLineBlocks(false);
+            edit->SetBlockLength(0);
         }
     }
     if (!edit->HoldsLineBlocks()) {
@@ -382,7 +382,7 @@ void TMemo::JoinLineBlocks() const {
 
     pending_->assigning = true;
     pending_->editedFrom = pending_->editedTo = -1;
-    edit->SetHoldsLineBlocks(false);
+    edit->SetBlockLength(0);
     edit->setPlainText(text);
     pending_->assigning = false;
     // The same place and the same lines in view: the text looks as before.

@@ -7,6 +7,7 @@
 #include "vcl/TMemo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -128,6 +129,35 @@ TEST_P(EachShape, CopyAndReadBackGiveTheTextWithoutBreaks) {
     EXPECT_TRUE(Same(memo->Text(), text));
     EXPECT_TRUE(Same(Copied().toStdString(), text));
     EXPECT_TRUE(editor()->HoldsLineBlocks()) << "copying is no edit";
+}
+
+TEST_P(EachShape, AScreenReaderReadsTheTextWithoutBreaks) {
+    const std::string& text = GetParam().text;
+    Show(text);
+    ASSERT_TRUE(editor()->HoldsLineBlocks());
+    QAccessibleInterface* memoInterface = QAccessible::queryAccessibleInterface(editor());
+    ASSERT_NE(memoInterface, nullptr);
+    EXPECT_EQ(memoInterface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(Same(memoInterface->text(QAccessible::Value).toStdString(), text));
+    QAccessibleTextInterface* reader = memoInterface->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->characterCount(), static_cast<int>(text.size()));
+    // A stretch across several hidden breaks, and the cursor behind them.
+    EXPECT_EQ(reader->text(1000, 9000).toStdString(), text.substr(1000, 8000));
+    QTextCursor cursor = editor()->textCursor();
+    cursor.setPosition(editor()->document()->findBlockByNumber(3).position() + 2);
+    editor()->setTextCursor(cursor);
+    const int offset = reader->cursorPosition();
+    EXPECT_EQ(offset, cursor.position() - 3);
+    reader->setCursorPosition(offset + 1);
+    EXPECT_EQ(editor()->textCursor().position(), cursor.position() + 1);
+    reader->setSelection(0, 10, 20000);
+    int start = 0;
+    int end = 0;
+    reader->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(10, 20000));
+    editor()->copy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), text.substr(10, 19990));
 }
 
 TEST_P(EachShape, TheBarAndTheKeysReachTheLastLine) {

@@ -1,6 +1,7 @@
 #include "quendrel.h"
 
 #include "quendrel_layout.h"
+#include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
 #include <charconv>
@@ -17,6 +18,22 @@ namespace {
 
 std::string Decimal(long value) {
     return std::to_string(value);
+}
+
+// With dots between groups of three digits, as German readers expect.
+std::string GroupedDecimal(std::size_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, '.');
+    }
+    return digits;
+}
+
+void RefuseTooLongText() {
+    Application->NormalizeTopMosts();
+    Application->MessageBox(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".",
+                            texts::WarningTitle, MB_OK);
+    Application->RestoreTopMosts();
 }
 
 } // namespace
@@ -126,29 +143,39 @@ void TForm1::RadioGroup1Click(TObject*) {
 }
 
 void TForm1::BitBtn3Click(TObject*) {
-    BitBtn2->SetEnabled(true);
-    BitBtn3->SetEnabled(false);
-    BitBtn4->SetEnabled(true);
-
-    InputText = Memo1->Text();
-    InputLength = static_cast<std::int32_t>(InputText.size());
-    CleanText = InputText;
-    CleanLength = InputLength;
-    StatusBar1->Panels(5).SetText(Decimal(InputLength));
-    Edit3->SetText(Decimal(CleanLength));
-
+    // Read and cleaned before anything changes, so that a text too long for
+    // the 32-bit lengths can be refused with everything left as it was.
+    std::string input = Memo1->Text();
     // Every pass would rewrite the same three displays, and nothing is painted
     // until the handler returns; so the passes only note that they ran and
     // the last pass's length, and the displays are written once, with what
     // the last pass would have left there.
     bool anyPass = false;
     std::int32_t lastLength = 0;
-    const workbench::CleanResult result =
-        workbench::CleanInput(InputText, [&](const workbench::CleanProgress& progress) {
+    workbench::CleanResult result;
+    if (input.size() <= LongestWorkingText) {
+        result = workbench::CleanInput(input, [&](const workbench::CleanProgress& progress) {
             anyPass = true;
             lastLength = progress.cleanLength;
         });
-    CleanText = result.text;
+    }
+    if (input.size() > LongestWorkingText || result.text.size() > LongestWorkingText) {
+        RefuseTooLongText();
+        return;
+    }
+
+    BitBtn2->SetEnabled(true);
+    BitBtn3->SetEnabled(false);
+    BitBtn4->SetEnabled(true);
+
+    InputText = std::move(input);
+    InputLength = static_cast<std::int32_t>(InputText.size());
+    CleanText = InputText;
+    CleanLength = InputLength;
+    StatusBar1->Panels(5).SetText(Decimal(InputLength));
+    Edit3->SetText(Decimal(CleanLength));
+
+    CleanText = std::move(result.text);
     CleanLength = result.cleanLength;
     if (anyPass) {
         Memo2->SetText(CleanText);

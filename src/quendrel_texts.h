@@ -13,5 +13,10 @@ inline const std::string Decrypt = "Decrypt";
 inline const std::string Unknown = "?";
 inline const std::string EmptyInputWarning = "Die Eingabeseite darf nicht leer sein!";
 inline const std::string WarningTitle = "Achtung";
+// Followed by the longest length allowed and a full stop.
+inline const std::string TooLongWarning =
+    "Der Text ist zu lang. Eingabe und bereinigter Text d\xFCrfen h\xF6"
+    "chstens so viele "
+    "Zeichen haben: ";
 
 } // namespace texts

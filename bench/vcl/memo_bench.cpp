@@ -1,18 +1,22 @@
 // Prints what showing texts in a memo costs:
 //  1. 10,000 assignments of a 10 KB text followed by one repaint, against a
 //     single assignment and repaint (goal: at most 1.5x);
-//  2. one word of 100 KB and of 1 MB, and the same letters in groups of five,
-//     shown in our memo, against Qt's own plain-text editor showing the same
-//     text once with wrap-anywhere (goal: at most 1.2x at both sizes).
+//  2. one word of 100 KB, 1 MB and 10 MB, and the same letters in groups of
+//     five, shown in our memo, against Qt's own plain-text editor showing the
+//     same text once with wrap-anywhere;
+//  3. one key typed after a run of 320,000 letters built from 160 pastes,
+//     against one key after the same run pasted at once (goal: at most 3x).
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TMemo.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -76,6 +80,49 @@ std::string GroupsOfFive(std::size_t size) {
 
 void Repaint(QWidget* editor) {
     static_cast<QPlainTextEdit*>(editor)->viewport()->repaint();
+}
+
+// A memo like the input memo; a run of letters is pasted into it at once or
+// in 160 pieces of 2,000; then one key is typed in the middle of the run.
+void KeyAfterSmallPastes(TForm& form) {
+    constexpr int kPieces = 160;
+    const QString piece(2000, QLatin1Char('K'));
+    auto keyCost = [&](bool inPieces) {
+        auto* memo = form.Create<TMemo>(&form, inPieces ? "Pieces" : "AtOnce");
+        memo->SetBounds(8, 120, 409, 89);
+        memo->Handle()->show();
+        auto* editor = static_cast<QPlainTextEdit*>(memo->Handle());
+        editor->setFocus();
+        if (inPieces) {
+            for (int i = 0; i < kPieces; ++i) {
+                QGuiApplication::clipboard()->setText(piece);
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            }
+        } else {
+            QGuiApplication::clipboard()->setText(piece.repeated(kPieces));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+        editor->viewport()->repaint();
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(kPieces * 1000);
+        editor->setTextCursor(cursor);
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = Clock::now();
+            QTest::keyClick(editor, Qt::Key_X);
+            editor->viewport()->repaint();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        memo->Handle()->hide();
+        return Median(times);
+    };
+    const double atOnce = keyCost(false);
+    const double inPieces = keyCost(true);
+    std::printf(
+        "\nOne key in a run of 320,000 letters (median of 5 keys, ms)\n"
+        "  run pasted at once %9.2f   run from 160 pastes %9.2f   ratio %.2fx (goal <= 3x)\n",
+        atOnce, inPieces, inPieces / atOnce);
 }
 
 } // namespace
@@ -145,6 +192,8 @@ int main() {
         {"one word, 1 MB        ", OneWord(1024 * 1024), 5},
         {"groups of five, 100 KB", GroupsOfFive(100 * 1024), 9},
         {"groups of five, 1 MB  ", GroupsOfFive(1024 * 1024), 5},
+        {"one word, 10 MB       ", OneWord(10 * 1024 * 1024), 1},
+        {"groups of five, 10 MB ", GroupsOfFive(10 * 1024 * 1024), 1},
     };
     for (const Case& c : cases) {
         const QString shown =
@@ -164,8 +213,7 @@ int main() {
         }
         const double ours = Median(oursRuns);
         const double qt = Median(qtRuns);
-        std::printf("  %s  TMemo %9.2f   QPlainTextEdit (wrap anywhere) %9.2f   ratio %.2fx "
-                    "(goal <= 1.2x)\n",
+        std::printf("  %s  TMemo %9.2f   QPlainTextEdit (wrap anywhere) %9.2f   ratio %.3fx\n",
                     c.name, ours, qt, ours / qt);
     }
 
@@ -181,8 +229,9 @@ int main() {
             blocks += QLatin1Char('\n');
         }
         for (const auto& [name, text] : {std::pair{"one paragraph", &whole}, {"blocks", &blocks}}) {
+            const QString* shownText = text; // a lambda cannot capture a structured binding
             const double ms = MedianMs(3, reset, [&] {
-                plain->setPlainText(*text);
+                plain->setPlainText(*shownText);
                 plain->viewport()->repaint();
                 // the scroll range needs every block laid out
                 plain->verticalScrollBar()->setValue(plain->verticalScrollBar()->maximum());
@@ -191,5 +240,7 @@ int main() {
             std::printf("  %7zu KB %-14s %9.2f\n", size / 1024, name, ms);
         }
     }
+
+    KeyAfterSmallPastes(form);
     return 0;
 }

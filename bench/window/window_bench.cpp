@@ -1,9 +1,13 @@
-// Times each click of the road through the window on a long pasted text,
-// with the repaint it causes, beside what the toolkit itself needs to show
-// the same result once in a memo of the same size. Prints a table and
-// whether each click stays within its budget.
+// Times each click of the road through the window on a long pasted text of
+// 100 KB, 1 MB and 10 MB, with the repaint it causes, beside what the toolkit
+// itself needs to show the same result once in a plain editor of the memo's
+// size. Prints a table and whether each click stays within its budget: at
+// 10 MB at most 0.1 times the toolkit's cost, at 1 MB under 100 ms.
 //
 //   window_bench [repeats]        (QT_QPA_PLATFORM defaults to offscreen)
+//   window_bench memory [MB]      the road alone at 10 MB (or MB), then the
+//                                 process's peak resident memory (goal at
+//                                 10 MB: at most 300 MB)
 #include "quendrel.h"
 
 #include <QAbstractScrollArea>
@@ -17,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -130,10 +135,43 @@ struct Figures {
     std::vector<double> click, base;
 };
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void PasteIntoMemo1(const QString& text) {
+    QPlainTextEdit* input = EditorOf(Form1->Memo1);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(input->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    Settle();
+    Form1->Handle()->window()->repaint();
+}
+
+// The whole road once, as the user goes it, and what the process needed.
+int RoadMemory(std::size_t megabytes) {
+    const double atStart = PeakMegabytes();
+    PasteIntoMemo1(ToQString(Prose(megabytes << 20)));
+    const double afterPaste = PeakMegabytes();
+    for (TBitBtn* button : {Form1->BitBtn3, Form1->BitBtn2, Form1->BitBtn4, Form1->BitBtn4,
+                            Form1->BitBtn7, Form1->BitBtn7, Form1->BitBtn6}) {
+        TimedClick(button);
+    }
+    const double peak = PeakMegabytes();
+    std::printf("Road at %zu MB: peak resident memory %.0f MB (window shown %.0f MB, after the "
+                "paste %.0f MB); goal at 10 MB: at most 300 MB\n",
+                megabytes, peak, atStart, afterPaste);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool memoryOnly = argc > 1 && std::string(argv[1]) == "memory";
+    const int repeats = !memoryOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -144,6 +182,13 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "the window never appeared\n");
         return 1;
+    }
+    if (memoryOnly) {
+        const std::size_t megabytes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+        const int status = RoadMemory(megabytes);
+        delete Form1;
+        Form1 = nullptr;
+        return status;
     }
 
     const std::vector<Click> road = {
@@ -158,22 +203,16 @@ int main(int argc, char** argv) {
         // Clears the three memos: nothing to show, so no base to compare with.
         {"reset (BitBtn6)", &TForm1::BitBtn6, nullptr, {}},
     };
-    const std::size_t sizes[] = {100 * 1024, 1024 * 1024};
+    const std::size_t sizes[] = {100 * 1024, 1024 * 1024, 10 * 1024 * 1024};
     std::vector<std::vector<Figures>> figures(std::size(sizes), std::vector<Figures>(road.size()));
     std::vector<std::vector<double>> pastes(std::size(sizes));
 
     for (std::size_t s = 0; s < std::size(sizes); ++s) {
         const QString prose = ToQString(Prose(sizes[s]));
-        for (int r = 0; r < repeats; ++r) {
-            QPlainTextEdit* input = EditorOf(Form1->Memo1);
-            pastes[s].push_back(Milliseconds([&] {
-                QGuiApplication::clipboard()->setText(prose);
-                QTest::mouseClick(input->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-                QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-                Settle();
-                window->repaint();
-            }));
+        // The toolkit needs seconds per display at 10 MB: one run there.
+        const int runs = sizes[s] > (1U << 20) ? 1 : repeats;
+        for (int r = 0; r < runs; ++r) {
+            pastes[s].push_back(Milliseconds([&] { PasteIntoMemo1(prose); }));
             for (std::size_t c = 0; c < road.size(); ++c) {
                 figures[s][c].click.push_back(TimedClick(Form1->*road[c].button));
                 if (road[c].hasBase()) {
@@ -183,35 +222,50 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("Window road on pasted German prose, median of %d runs, milliseconds\n", repeats);
+    std::printf("Window road on pasted German prose, median of %d runs (1 run at 10 MB), "
+                "milliseconds\n",
+                repeats);
     std::printf("(click = mouse click until the window has repainted; base = the toolkit\n"
                 " showing the same result once in a plain editor of the memo's size)\n\n");
-    std::printf("%-24s %10s %10s %7s %10s %10s %7s\n", "", "100K click", "base", "ratio",
-                "1M click", "base", "ratio");
-    std::printf("%-24s %10.2f %10s %7s %10.2f\n", "paste into Memo1", Median(pastes[0]), "", "",
-                Median(pastes[1]));
+    std::printf("%-24s", "");
+    for (const char* size : {"100K", "1M", "10M"}) {
+        std::printf(" %6s click %10s %6s", size, "base", "ratio");
+    }
+    std::printf("\n%-24s", "paste into Memo1");
+    for (std::size_t s = 0; s < std::size(sizes); ++s) {
+        std::printf(" %12.2f %10s %6s", Median(pastes[s]), "", "");
+    }
+    std::printf("\n");
     bool allMet = true;
     std::vector<std::string> verdicts;
     for (std::size_t c = 0; c < road.size(); ++c) {
-        if (!road[c].hasBase()) {
-            std::printf("%-24s %10.2f %10s %7s %10.2f\n", road[c].name, Median(figures[0][c].click),
-                        "", "", Median(figures[1][c].click));
-            continue;
+        std::printf("%-24s", road[c].name);
+        for (std::size_t s = 0; s < std::size(sizes); ++s) {
+            const double click = Median(figures[s][c].click);
+            if (road[c].hasBase()) {
+                const double base = Median(figures[s][c].base);
+                std::printf(" %12.2f %10.2f %6.3f", click, base, click / base);
+            } else {
+                std::printf(" %12.2f %10s %6s", click, "", "");
+            }
         }
-        const double small = Median(figures[0][c].click), smallBase = Median(figures[0][c].base);
-        const double large = Median(figures[1][c].click), largeBase = Median(figures[1][c].base);
-        std::printf("%-24s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", road[c].name, small,
-                    smallBase, small / smallBase, large, largeBase, large / largeBase);
-        const double growth = large / small, baseGrowth = largeBase / smallBase;
-        const bool withinCost = large <= 3.0 * largeBase;
-        const bool withinGrowth = growth <= 1.5 * baseGrowth;
-        allMet = allMet && withinCost && withinGrowth;
+        std::printf("\n");
+        const double oneMega = Median(figures[1][c].click);
+        const bool fastEnough = oneMega < 100.0;
         char line[200];
-        std::snprintf(line, sizeof line,
-                      "%-24s 1M: %.2fx base (goal <= 3x) %s; growth 100K->1M %.2fx vs base "
-                      "%.2fx (goal <= 1.5x base's) %s",
-                      road[c].name, large / largeBase, withinCost ? "met" : "MISSED", growth,
-                      baseGrowth, withinGrowth ? "met" : "MISSED");
+        if (road[c].hasBase()) {
+            const double ratio = Median(figures[2][c].click) / Median(figures[2][c].base);
+            const bool cheapEnough = ratio <= 0.1;
+            allMet = allMet && fastEnough && cheapEnough;
+            std::snprintf(line, sizeof line,
+                          "%-24s 10M: %.3fx base (goal <= 0.1x) %s; 1M: %.1f ms (goal < 100 ms) %s",
+                          road[c].name, ratio, cheapEnough ? "met" : "MISSED", oneMega,
+                          fastEnough ? "met" : "MISSED");
+        } else {
+            allMet = allMet && fastEnough;
+            std::snprintf(line, sizeof line, "%-24s 1M: %.1f ms (goal < 100 ms) %s", road[c].name,
+                          oneMega, fastEnough ? "met" : "MISSED");
+        }
         verdicts.push_back(line);
     }
     std::printf("\n");

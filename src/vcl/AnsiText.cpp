@@ -34,7 +34,20 @@ QString AnsiToQString(std::string_view text) {
     return result;
 }
 
-std::string QStringToAnsi(QStringView text) {
+namespace {
+
+// Below U+0300 every text is already composed: those characters neither
+// combine nor decompose into anything that composes differently.
+bool MayNeedComposing(QStringView text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ToAnsi(QStringView text) {
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));
     const qsizetype n = text.size();
@@ -59,4 +72,15 @@ std::string QStringToAnsi(QStringView text) {
         }
     }
     return result;
+}
+
+} // namespace
+
+std::string QStringToAnsi(QStringView text) {
+    // A letter typed or pasted as base plus combining mark is the same letter
+    // as its precomposed form, and the code page holds only the latter.
+    if (MayNeedComposing(text)) {
+        return ToAnsi(text.toString().normalized(QString::NormalizationForm_C));
+    }
+    return ToAnsi(text);
 }

@@ -2,9 +2,10 @@
 // Windows-1252 byte string; widgets hold Unicode. To the widget every byte
 // maps to its code point (the five codes the code page leaves undefined map
 // to the C1 control of the same number, so they survive the round trip). From
-// the widget every code point the code page holds becomes its byte, any other
-// (emoji, CJK, a direction mark, a lone surrogate) becomes one '?', and every
-// line break (LF, CR, CR LF, paragraph or line separator) becomes CR LF.
+// the widget the text is first composed (a letter plus a combining mark
+// becomes the precomposed letter), then every code point the code page holds becomes its byte, any
+// other (emoji, CJK, a direction mark, a lone surrogate) becomes one '?', and every line break (LF,
+// CR, CR LF, paragraph or line separator) becomes CR LF.
 #pragma once
 
 #include <QString>

@@ -2,12 +2,18 @@
 // wrapped at its width. Text() reads what the user sees (lines joined by CR
 // LF); SetText() replaces it. Assignments are cheap: the text is handed to
 // the widget once, when the event loop next gets to it, however often it was
-// assigned before.
+// assigned before. A long text of letters in a fixed-pitch font is held in
+// blocks that end where display lines end, so that showing it costs about
+// one screen's layout;
+// the first edit turns it into one paragraph again.
 #pragma once
 
 #include "vcl/TControl.h"
 
-class QPlainTextEdit;
+class QString;
+namespace vcl {
+class MemoEditor;
+}
 
 class TMemo : public TControl {
 public:
@@ -28,8 +34,16 @@ protected:
     void ApplyLook() override;
 
 private:
-    QPlainTextEdit* editor() const;
+    vcl::MemoEditor* editor() const;
     void ScheduleFlush();
+    void Display(QString text) const;
+    int LayoutWidth() const;
+    int FirstBlockLineCount() const;
+    void NoteEdit(int position, int removed, int added) const;
+    void JoinLineBlocks() const;
+    void JoinEditedLineBlocks() const;
+    void CutAgainLater() const;
+    void SteadyCursorInLongParagraph(bool focused) const;
     struct Pending;
     mutable std::unique_ptr<Pending> pending_;
 };

@@ -72,7 +72,9 @@ std::string ShiftText(std::string_view cleanText, std::int32_t cleanLength, std:
         out.append(reinterpret_cast<const char*>(buffer), piece);
     }
     if (start < count) {
+        // The block reads all of its bytes; the padding must be written too.
         std::memcpy(buffer, in + start, count - start);
+        std::memset(buffer + (count - start), 'A', piece - (count - start));
         shifter.Block<piece>(buffer, buffer);
         out.append(reinterpret_cast<const char*>(buffer), count - start);
     }

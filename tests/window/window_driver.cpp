@@ -1,6 +1,8 @@
 #include "window_driver.h"
 
 #include "cp1252.h"
+#include "vcl/LineBlocks.h"
+#include "vcl/MemoEditor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -220,8 +222,16 @@ std::vector<SeenBox> RunClosingBoxes(const std::function<void()>& action) {
 
 std::string MemoShown(TMemo* memo) {
     QPlainTextEdit* editor = EditorOf(memo);
+    if (editor == nullptr) {
+        return "<no editor>";
+    }
     // The raw text: the plain-text view would turn no-break spaces into blanks.
-    return editor ? EncodeCp1252(editor->document()->toRawText()) : "<no editor>";
+    const QString raw = editor->document()->toRawText();
+    // A long generated text is held one block per display line; those breaks
+    // are not shown as breaks.
+    const auto* memoEditor = dynamic_cast<const vcl::MemoEditor*>(editor);
+    return EncodeCp1252(
+        memoEditor != nullptr && memoEditor->HoldsLineBlocks() ? vcl::JoinLineBlocks(raw) : raw);
 }
 
 std::string EditShown(TEdit* edit) {

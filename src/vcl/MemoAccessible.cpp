@@ -1,0 +1,152 @@
+#include "vcl/MemoAccessible.h"
+
+#include "vcl/LineBlocks.h"
+#include "vcl/MemoEditor.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace vcl {
+namespace {
+
+QAccessibleInterface* MemoFactory(const QString&, QObject* object) {
+    if (auto* editor = dynamic_cast<MemoEditor*>(object)) {
+        return new MemoAccessible(editor);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MemoAccessible::MemoAccessible(MemoEditor* editor)
+    : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+void MemoAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MemoFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+MemoEditor* MemoAccessible::editor() const {
+    return static_cast<MemoEditor*>(widget());
+}
+
+QAccessible::State MemoAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !editor()->isReadOnly();
+    state.readOnly = editor()->isReadOnly();
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+QString MemoAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value) {
+        return text(0, characterCount());
+    }
+    return QAccessibleWidget::text(t);
+}
+
+void* MemoAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void MemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = editor()->textCursor();
+    if (selectionIndex == 0 && cursor.hasSelection()) {
+        *startOffset = editor()->ToTextOffset(cursor.selectionStart());
+        *endOffset = editor()->ToTextOffset(cursor.selectionEnd());
+    }
+}
+
+int MemoAccessible::selectionCount() const {
+    return editor()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void MemoAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void MemoAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        QTextCursor cursor = editor()->textCursor();
+        cursor.clearSelection();
+        editor()->setTextCursor(cursor);
+    }
+}
+
+void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0) {
+        return;
+    }
+    QTextCursor cursor = editor()->textCursor();
+    cursor.setPosition(editor()->ToDocumentPosition(startOffset));
+    cursor.setPosition(editor()->ToDocumentPosition(endOffset), QTextCursor::KeepAnchor);
+    editor()->setTextCursor(cursor);
+}
+
+int MemoAccessible::cursorPosition() const {
+    return editor()->ToTextOffset(editor()->textCursor().position());
+}
+
+void MemoAccessible::setCursorPosition(int position) {
+    QTextCursor cursor = editor()->textCursor();
+    cursor.setPosition(editor()->ToDocumentPosition(position));
+    editor()->setTextCursor(cursor);
+}
+
+QString MemoAccessible::text(int startOffset, int endOffset) const {
+    QTextCursor cursor(editor()->document());
+    cursor.setPosition(editor()->ToDocumentPosition(startOffset));
+    cursor.setPosition(editor()->ToDocumentPosition(endOffset), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    if (editor()->HoldsLineBlocks()) {
+        return JoinLineBlocks(text);
+    }
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+int MemoAccessible::characterCount() const {
+    return editor()->ToTextOffset(editor()->document()->characterCount() - 1);
+}
+
+QRect MemoAccessible::characterRect(int offset) const {
+    QTextCursor cursor(editor()->document());
+    cursor.setPosition(editor()->ToDocumentPosition(offset));
+    const QRect rect = editor()->cursorRect(cursor);
+    return QRect(editor()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+int MemoAccessible::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = editor()->viewport()->mapFromGlobal(point);
+    return editor()->ToTextOffset(editor()->cursorForPosition(local).position());
+}
+
+void MemoAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    QTextCursor cursor(editor()->document());
+    cursor.setPosition(editor()->ToDocumentPosition(endIndex));
+    editor()->setTextCursor(cursor);
+    cursor.setPosition(editor()->ToDocumentPosition(startIndex));
+    editor()->setTextCursor(cursor);
+    editor()->ensureCursorVisible();
+}
+
+QString MemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One look for all of the text.
+    (void)offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+} // namespace vcl

@@ -5,6 +5,7 @@
 //
 //   idle_bench [seconds]          (QT_QPA_PLATFORM defaults to offscreen)
 #include "quendrel.h"
+#include "shown_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,15 +44,8 @@ QString Paragraph(std::size_t size) {
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QWidget* window = Form1->Handle()->window();
-    if (!QTest::qWaitForWindowExposed(window)) {
-        std::fprintf(stderr, "the window never appeared\n");
+    QWidget* window = ShowMainWindow();
+    if (window == nullptr) {
         return 1;
     }
     QApplication::setActiveWindow(window);

@@ -9,6 +9,7 @@
 //                                 process's peak resident memory (goal at
 //                                 10 MB: at most 300 MB)
 #include "quendrel.h"
+#include "shown_window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -172,15 +173,8 @@ int RoadMemory(std::size_t megabytes) {
 int main(int argc, char** argv) {
     const bool memoryOnly = argc > 1 && std::string(argv[1]) == "memory";
     const int repeats = !memoryOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QWidget* window = Form1->Handle()->window();
-    if (!QTest::qWaitForWindowExposed(window)) {
-        std::fprintf(stderr, "the window never appeared\n");
+    QWidget* window = ShowMainWindow();
+    if (window == nullptr) {
         return 1;
     }
     if (memoryOnly) {

@@ -6,6 +6,7 @@
 #include "vcl/MemoEditor.h"
 #include "vcl/TMemo.h"
 
+#include "common/same_text.h"
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
@@ -33,21 +34,6 @@ std::string GroupsOfFive(const std::string& letters) {
         text += letters[i];
     }
     return text;
-}
-
-// Long texts compared without printing them whole.
-::testing::AssertionResult Same(const std::string& shown, const std::string& expected) {
-    if (shown == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    std::size_t at = 0;
-    while (at < shown.size() && at < expected.size() && shown[at] == expected[at]) {
-        ++at;
-    }
-    return ::testing::AssertionFailure()
-           << "lengths " << shown.size() << " and " << expected.size() << ", first difference at "
-           << at << ": '" << shown.substr(at, 20) << "' instead of '" << expected.substr(at, 20)
-           << "'";
 }
 
 bool SameLines(const std::vector<QString>& shown, const std::vector<QString>& expected) {
@@ -126,8 +112,8 @@ TEST_P(EachShape, CopyAndReadBackGiveTheTextWithoutBreaks) {
     const std::string& text = GetParam().text;
     Show(text);
     ASSERT_TRUE(editor()->HoldsLineBlocks());
-    EXPECT_TRUE(Same(memo->Text(), text));
-    EXPECT_TRUE(Same(Copied().toStdString(), text));
+    EXPECT_TRUE(SameText(memo->Text(), text));
+    EXPECT_TRUE(SameText(Copied().toStdString(), text));
     EXPECT_TRUE(editor()->HoldsLineBlocks()) << "copying is no edit";
 }
 
@@ -138,7 +124,7 @@ TEST_P(EachShape, AScreenReaderReadsTheTextWithoutBreaks) {
     QAccessibleInterface* memoInterface = QAccessible::queryAccessibleInterface(editor());
     ASSERT_NE(memoInterface, nullptr);
     EXPECT_EQ(memoInterface->role(), QAccessible::EditableText);
-    EXPECT_TRUE(Same(memoInterface->text(QAccessible::Value).toStdString(), text));
+    EXPECT_TRUE(SameText(memoInterface->text(QAccessible::Value).toStdString(), text));
     QAccessibleTextInterface* reader = memoInterface->textInterface();
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->characterCount(), static_cast<int>(text.size()));
@@ -190,7 +176,7 @@ TEST_P(EachShape, AnEditMakesOneParagraphAndTheNextAssignmentCutsAgain) {
     QTest::keyClick(editor(), Qt::Key_Backspace);
     EXPECT_FALSE(editor()->HoldsLineBlocks());
     EXPECT_EQ(editor()->document()->blockCount(), 1);
-    EXPECT_TRUE(Same(memo->Text(), text + "x"));
+    EXPECT_TRUE(SameText(memo->Text(), text + "x"));
     EXPECT_TRUE(SameLines(DisplayLines(editor()), ParagraphLines(text + "x")));
 
     // An edit in the middle lands where the cursor stood.
@@ -202,12 +188,12 @@ TEST_P(EachShape, AnEditMakesOneParagraphAndTheNextAssignmentCutsAgain) {
     QTest::keyClicks(editor(), "Z");
     std::string edited = text;
     edited.insert(static_cast<std::size_t>(before), "Z");
-    EXPECT_TRUE(Same(memo->Text(), edited));
+    EXPECT_TRUE(SameText(memo->Text(), edited));
     EXPECT_EQ(editor()->textCursor().position(), before + 1);
 
     Show(text);
     EXPECT_TRUE(editor()->HoldsLineBlocks());
-    EXPECT_TRUE(Same(memo->Text(), text));
+    EXPECT_TRUE(SameText(memo->Text(), text));
 }
 
 TEST_P(EachShape, APasteFromTheMenuKeepsItsOwnBreaks) {
@@ -218,7 +204,7 @@ TEST_P(EachShape, APasteFromTheMenuKeepsItsOwnBreaks) {
     cursor.movePosition(QTextCursor::End);
     editor()->setTextCursor(cursor);
     editor()->paste(); // as the context menu does: no key passes the memo
-    EXPECT_TRUE(Same(memo->Text(), text + "one\r\ntwo"));
+    EXPECT_TRUE(SameText(memo->Text(), text + "one\r\ntwo"));
     EXPECT_FALSE(editor()->HoldsLineBlocks());
 }
 
@@ -229,7 +215,7 @@ TEST_P(EachShape, AResizeCutsTheLinesAgain) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(editor()->HoldsLineBlocks());
     EXPECT_TRUE(SameLines(DisplayLines(editor()), ParagraphLines(text)));
-    EXPECT_TRUE(Same(memo->Text(), text));
+    EXPECT_TRUE(SameText(memo->Text(), text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, EachShape,
@@ -252,7 +238,7 @@ TEST_F(MemoLineBlocksTest, OtherTextsStayOneParagraph) {
     for (const auto& other : others) {
         Show(other.text);
         EXPECT_FALSE(editor()->HoldsLineBlocks()) << other.name;
-        EXPECT_TRUE(Same(memo->Text(), other.text)) << other.name;
+        EXPECT_TRUE(SameText(memo->Text(), other.text)) << other.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "vcl/MemoEditor.h"
 #include "window_fixture.h"
 
+#include "common/same_text.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -12,18 +13,6 @@
 
 namespace wintest {
 namespace {
-
-::testing::AssertionResult Same(const std::string& shown, const std::string& expected) {
-    if (shown == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    std::size_t at = 0;
-    while (at < shown.size() && at < expected.size() && shown[at] == expected[at]) {
-        ++at;
-    }
-    return ::testing::AssertionFailure() << "lengths " << shown.size() << " and " << expected.size()
-                                         << ", first difference at " << at;
-}
 
 // What select-all and copy in a memo put on the clipboard, in the code page.
 std::string Copied(TMemo* memo) {
@@ -55,17 +44,17 @@ TEST_F(WindowTest, CopyingTheGeneratedMemosGivesTheirTextsExactly) {
         auto* editor = dynamic_cast<vcl::MemoEditor*>(memo->Handle());
         ASSERT_TRUE(editor != nullptr && editor->HoldsLineBlocks()) << "shown as one paragraph";
     }
-    EXPECT_TRUE(Same(Copied(Form1->Memo2), clean));
-    EXPECT_TRUE(Same(Copied(Form1->Memo3), output));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo2), clean));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo3), output));
     Click(Form1->BitBtn4);
     Click(Form1->BitBtn7);
     Settle();
-    EXPECT_TRUE(Same(Copied(Form1->Memo2), workbench::GroupInFives(clean)));
-    EXPECT_TRUE(Same(Copied(Form1->Memo3), workbench::GroupInFives(output)));
-    EXPECT_TRUE(Same(MemoShown(Form1->Memo3), workbench::GroupInFives(output)));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo2), workbench::GroupInFives(clean)));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo3), workbench::GroupInFives(output)));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo3), workbench::GroupInFives(output)));
     Click(Form1->BitBtn4);
     Settle();
-    EXPECT_TRUE(Same(Copied(Form1->Memo2), clean));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo2), clean));
 }
 
 TEST_F(WindowTest, AnEditInAGeneratedMemoShowsAndTheNextClickReplacesIt) {
@@ -77,10 +66,10 @@ TEST_F(WindowTest, AnEditInAGeneratedMemoShowsAndTheNextClickReplacesIt) {
     QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(editor, "Hallo ");
     Settle();
-    EXPECT_TRUE(Same(MemoShown(Form1->Memo2), "Hallo " + CleanText));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), "Hallo " + CleanText));
     Click(Form1->BitBtn4);
     Settle();
-    EXPECT_TRUE(Same(MemoShown(Form1->Memo2), workbench::GroupInFives(CleanText)));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), workbench::GroupInFives(CleanText)));
 }
 
 TEST_F(WindowTest, DecomposedLettersCleanAsTheirComposedForms) {

@@ -223,6 +223,10 @@ struct EnterCase {
     bool pressesTheDefault;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    *out << c.place;
+}
+
 class EnterOutsideButtons : public WindowTest, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterOutsideButtons, PressesTheFirstUsableDefaultButtonButNotInAMemo) {

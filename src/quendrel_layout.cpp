@@ -71,11 +71,16 @@ const std::vector<TControlLayout> Controls = {
 
 const TFormLayout& Form1Layout() {
     static const TFormLayout layout{
-        "Form1",      "Demonstrations-Software zur Anwendung  von Event-Handlern",
-        268,          277,
-        1199,         359,
-        clBtnFace,    TFont{"MS Sans Serif", 11, false, false, clWindowText},
-        "FormCreate", Controls,
+        "Form1",
+        "Demonstrations-Software zur Anwendung  von Event-Handlern",
+        268,
+        277,
+        1199,
+        359,
+        clBtnFace,
+        TFont{"MS Sans Serif", 11, false, false, clWindowText},
+        "FormCreate",
+        Controls,
         // The user's work begins in the input text.
         "Memo1",
     };

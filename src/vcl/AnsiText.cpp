@@ -37,10 +37,11 @@ QString AnsiToQString(std::string_view text) {
 namespace {
 
 // Below U+0300 every text is already composed: those characters neither
-// combine nor decompose into anything that composes differently.
+// combine nor decompose into anything that composes differently. Nor do the
+// separators that stand between a memo's paragraphs.
 bool MayNeedComposing(QStringView text) {
     for (QChar c : text) {
-        if (c.unicode() >= 0x0300) {
+        if (c.unicode() >= 0x0300 && c != QChar::ParagraphSeparator && c != QChar::LineSeparator) {
             return true;
         }
     }

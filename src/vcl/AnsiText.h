@@ -3,9 +3,10 @@
 // maps to its code point (the five codes the code page leaves undefined map
 // to the C1 control of the same number, so they survive the round trip). From
 // the widget the text is first composed (a letter plus a combining mark
-// becomes the precomposed letter), then every code point the code page holds becomes its byte, any
-// other (emoji, CJK, a direction mark, a lone surrogate) becomes one '?', and every line break (LF,
-// CR, CR LF, paragraph or line separator) becomes CR LF.
+// becomes the precomposed letter), then every code point the code page holds
+// becomes its byte, any other (emoji, CJK, a direction mark, a lone
+// surrogate) becomes one '?', and every line break (LF, CR, CR LF, paragraph
+// or line separator) becomes CR LF.
 #pragma once
 
 #include <QString>

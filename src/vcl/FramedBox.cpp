@@ -5,6 +5,14 @@
 
 namespace vcl {
 
+QString WithoutMnemonic(const QString& caption) {
+    QString shown = caption;
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
+
 void FramedBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
@@ -19,10 +27,7 @@ void FramedBox::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) {
         return;
     }
-    QString shown = caption;
-    shown.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    shown.remove(QLatin1Char('&'));
-    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QString shown = WithoutMnemonic(caption);
     const QRect gap(6, 0, metrics.horizontalAdvance(shown) + 4, metrics.height());
     painter.fillRect(gap, palette().color(QPalette::Window));
     style()->drawItemText(&painter, gap.adjusted(2, 0, 0, 0),

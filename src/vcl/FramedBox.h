@@ -8,6 +8,9 @@
 
 namespace vcl {
 
+// A caption as it reads: '&' marks dropped, "&&" kept as one '&'.
+QString WithoutMnemonic(const QString& caption);
+
 class FramedBox : public QGroupBox {
 protected:
     void paintEvent(QPaintEvent* event) override;

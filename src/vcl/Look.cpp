@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <vector>
 
 #include <QAbstractScrollArea>
 
@@ -96,6 +98,14 @@ void SetScrollBars(QAbstractScrollArea* area, std::string_view name, std::string
     }
     area->setVerticalScrollBarPolicy(policy(vertical));
     area->setHorizontalScrollBarPolicy(policy(horizontal));
+}
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) == installed.end()) {
+        installed.push_back(factory);
+        QAccessible::installFactory(factory);
+    }
 }
 
 } // namespace vcl

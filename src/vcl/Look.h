@@ -4,6 +4,7 @@
 
 #include "vcl/Graphics.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 
@@ -29,5 +30,9 @@ int ParseInt(std::string_view name, std::string_view value);
 // Sets the scroll bars of a scrolling control from a layout value
 // ("ssNone", "ssVertical", "ssHorizontal", "ssBoth"); always shown or never.
 void SetScrollBars(QAbstractScrollArea* area, std::string_view name, std::string_view value);
+
+// Installs a factory of accessible interfaces for screen readers, once,
+// however many controls of a kind ask for it.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 } // namespace vcl

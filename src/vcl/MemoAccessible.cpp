@@ -1,6 +1,7 @@
 #include "vcl/MemoAccessible.h"
 
 #include "vcl/LineBlocks.h"
+#include "vcl/Look.h"
 #include "vcl/MemoEditor.h"
 
 #include <QScrollBar>
@@ -25,11 +26,7 @@ MemoAccessible::MemoAccessible(MemoEditor* editor)
     : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
 void MemoAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MemoFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(MemoFactory);
 }
 
 MemoEditor* MemoAccessible::editor() const {

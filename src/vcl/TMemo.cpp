@@ -215,15 +215,7 @@ std::string TMemo::Text() const {
     JoinEditedLineBlocks();
     const QString raw = editor()->document()->toRawText();
     if (editor()->HoldsLineBlocks()) {
-        // Letters, digits and blanks alone: one byte each, breaks left out.
-        std::string text;
-        text.reserve(static_cast<std::size_t>(raw.size()));
-        for (QChar c : raw) {
-            if (c != QChar::ParagraphSeparator) {
-                text += static_cast<char>(c.unicode());
-            }
-        }
-        return text;
+        return QStringToAnsi(vcl::JoinLineBlocks(raw));
     }
     // The raw text keeps every character as it is (Qt's plain-text export
     // would turn a no-break space into a blank); blocks are separated by

@@ -4,8 +4,7 @@
 // the widget once, when the event loop next gets to it, however often it was
 // assigned before. A long text of letters in a fixed-pitch font is held in
 // blocks that end where display lines end, so that showing it costs about
-// one screen's layout;
-// the first edit turns it into one paragraph again.
+// one screen's layout; the first edit turns it into one paragraph again.
 #pragma once
 
 #include "vcl/TControl.h"

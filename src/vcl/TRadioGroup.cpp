@@ -57,11 +57,7 @@ void TRadioGroup::SetCaption(const std::string& caption) {
     auto* box = static_cast<QGroupBox*>(Handle());
     box->setTitle(AnsiToQString(caption));
     // Screen readers would otherwise name the group after the box around it.
-    QString name = box->title();
-    name.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    name.remove(QLatin1Char('&'));
-    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    box->setAccessibleName(name);
+    box->setAccessibleName(vcl::WithoutMnemonic(box->title()));
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {

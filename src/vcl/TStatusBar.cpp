@@ -41,11 +41,7 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 }
 
 QWidget* NewPanelBar() {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&MakeAccessible);
-        return true;
-    }();
-    (void)accessibleInstalled;
+    vcl::InstallAccessibleFactory(&MakeAccessible);
     return new PanelBar();
 }
 

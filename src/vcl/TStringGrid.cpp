@@ -169,14 +169,14 @@ void TStringGrid::SetDefaultColWidth(int width) {
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
-    rowHeight_ = std::max(1, height);
+    const int rowHeight = std::max(1, height);
     QHeaderView* header = table()->verticalHeader();
-    header->setDefaultSectionSize(rowHeight_);
+    header->setDefaultSectionSize(rowHeight);
     for (int i = 0; i < header->count(); ++i) {
-        header->resizeSection(i, rowHeight_);
+        header->resizeSection(i, rowHeight);
     }
     // The fixed row is as high as the others.
-    table()->horizontalHeader()->setFixedHeight(rowHeight_);
+    table()->horizontalHeader()->setFixedHeight(rowHeight);
 }
 
 void TStringGrid::SetFixedCols(int count) {

@@ -43,5 +43,4 @@ private:
     void FillItems();
     int fixedCols_ = 1;
     int fixedRows_ = 1;
-    int rowHeight_ = 15;
 };

@@ -193,11 +193,7 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 
 TUpDown::TUpDown(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new ArrowPair()) {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(&MakeAccessible);
-        return true;
-    }();
-    (void)accessibleInstalled;
+    vcl::InstallAccessibleFactory(&MakeAccessible);
     static_cast<ArrowPair*>(Handle())->owner = this;
 }
 

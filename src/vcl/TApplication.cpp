@@ -1,9 +1,9 @@
 #include "vcl/TApplication.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/CommandLine.h"
-#include "vcl/GermanToolkitTexts.h"
-#include "vcl/ProgramIdentity.h"
+#include "vcl/detail/AnsiText.h"
+#include "app/CommandLine.h"
+#include "app/GermanToolkitTexts.h"
+#include "app/ProgramIdentity.h"
 #include "vcl/TForm.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "vcl/TForm.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/Look.h"
-#include "vcl/ScreenPlacement.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/Look.h"
+#include "vcl/detail/ScreenPlacement.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 

@@ -1,6 +1,6 @@
 #include "vcl/TFormLayout.h"
 
-#include "vcl/EventTrace.h"
+#include "vcl/detail/EventTrace.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"

@@ -1,8 +1,8 @@
 #include "vcl/TGroupBox.h"
 
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 
-#include "vcl/FramedBox.h"
+#include "vcl/detail/FramedBox.h"
 
 TGroupBox::TGroupBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {}

@@ -1,11 +1,11 @@
 #include "vcl/TMemo.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/EventTrace.h"
-#include "vcl/LineBlocks.h"
-#include "vcl/LongRuns.h"
-#include "vcl/Look.h"
-#include "vcl/MemoEditor.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
+#include "vcl/memo/LineBlocks.h"
+#include "vcl/memo/LongRuns.h"
+#include "vcl/detail/Look.h"
+#include "vcl/memo/MemoEditor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "vcl/TRadioGroup.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/Look.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/Look.h"
 
-#include "vcl/FramedBox.h"
+#include "vcl/detail/FramedBox.h"
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>

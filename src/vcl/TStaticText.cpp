@@ -1,6 +1,6 @@
 #include "vcl/TStaticText.h"
 
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "vcl/TStringGrid.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/EventTrace.h"
-#include "vcl/Look.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
+#include "vcl/detail/Look.h"
 
 #include <QHeaderView>
 #include <QPainter>

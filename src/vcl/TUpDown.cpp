@@ -1,7 +1,7 @@
 #include "vcl/TUpDown.h"
 
-#include "vcl/AnsiText.h"
-#include "vcl/Look.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/Look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,6 @@
 // The whole component layer in one include.
 #pragma once
 
-#include "vcl/AnsiText.h"
 #include "vcl/Graphics.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"

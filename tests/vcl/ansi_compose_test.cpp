@@ -1,6 +1,6 @@
 // Text from the widget is composed before it is mapped to the code page, so
 // a letter written as base plus combining mark is the code page's letter.
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TPanel.h"
 

@@ -2,7 +2,7 @@
 // whatever bytes the text holds.
 #include "vcl/vcl.h"
 
-#include "vcl/EventTrace.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "vcl/Look.h"
+#include "vcl/detail/Look.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TGroupBox.h"

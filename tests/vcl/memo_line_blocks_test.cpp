@@ -3,7 +3,7 @@
 // wrapped paragraph shows in an editor of the same size, and check that
 // copying, editing, scrolling and resizing behave as for that paragraph.
 #include "form_fixture.h"
-#include "vcl/MemoEditor.h"
+#include "vcl/memo/MemoEditor.h"
 #include "vcl/TMemo.h"
 
 #include "common/same_text.h"

@@ -2,7 +2,7 @@
 // letters written with combining marks, and texts too long to count.
 #include "cp1252.h"
 #include "quendrel_limits.h"
-#include "vcl/MemoEditor.h"
+#include "vcl/memo/MemoEditor.h"
 #include "window_fixture.h"
 
 #include "common/same_text.h"

@@ -1,8 +1,8 @@
 #include "window_driver.h"
 
 #include "cp1252.h"
-#include "vcl/LineBlocks.h"
-#include "vcl/MemoEditor.h"
+#include "vcl/memo/LineBlocks.h"
+#include "vcl/memo/MemoEditor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

@@ -1,6 +1,6 @@
-#include "vcl/EventTrace.h"
+#include "vcl/detail/EventTrace.h"
 
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
-#include "vcl/MemoEditor.h"
+#include "vcl/memo/MemoEditor.h"
 
-#include "vcl/LineBlocks.h"
-#include "vcl/MemoAccessible.h"
+#include "vcl/memo/LineBlocks.h"
+#include "vcl/memo/MemoAccessible.h"
 
 #include <QMimeData>
 #include <QTextBlock>

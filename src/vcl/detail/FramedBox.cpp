@@ -1,4 +1,4 @@
-#include "vcl/FramedBox.h"
+#include "vcl/detail/FramedBox.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "vcl/AnsiText.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "vcl/LongRuns.h"
+#include "vcl/memo/LongRuns.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "vcl/Look.h"
+#include "vcl/detail/Look.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
-#include "vcl/MemoAccessible.h"
+#include "vcl/memo/MemoAccessible.h"
 
-#include "vcl/LineBlocks.h"
-#include "vcl/Look.h"
-#include "vcl/MemoEditor.h"
+#include "vcl/memo/LineBlocks.h"
+#include "vcl/detail/Look.h"
+#include "vcl/memo/MemoEditor.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

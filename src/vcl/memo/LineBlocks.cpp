@@ -1,4 +1,4 @@
-#include "vcl/LineBlocks.h"
+#include "vcl/memo/LineBlocks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

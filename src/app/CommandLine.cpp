@@ -1,7 +1,7 @@
-#include "vcl/CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "vcl/GermanToolkitTexts.h"
-#include "vcl/ProgramIdentity.h"
+#include "app/GermanToolkitTexts.h"
+#include "app/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,4 +1,4 @@
-#include "vcl/ScreenPlacement.h"
+#include "vcl/detail/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "vcl/GermanToolkitTexts.h"
+#include "app/GermanToolkitTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

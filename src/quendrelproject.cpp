@@ -1,7 +1,9 @@
+#include "app/ProgramStart.h"
 #include "quendrel.h"
 
 int main(int argc, char** argv) {
-    Application->Initialize(argc, argv);
+    app::Start(argc, argv);
+    Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

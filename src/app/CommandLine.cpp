@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vcl {
+namespace app {
 
 namespace {
 
@@ -27,6 +27,27 @@ constexpr int UsageError = 2;
     std::exit(UsageError);
 }
 
+// Qt's documented options, for all platforms and for X11, with whether
+// they take a value. The display-free platform that reads the command line
+// first leaves those of X11 in place (and some others on some platforms),
+// so the program must know them all to let them through to the real start.
+// -title, -icon and -name are the X11 spellings Qt also takes.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},  {"display", true},
+    {"geometry", true},      {"title", true},
+    {"icon", true},          {"name", true},
+};
+
 // What Qt left of the command line.
 void HandleCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -35,6 +56,15 @@ void HandleCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    for (const QtOption& qtOption : QtOptions) {
+        // Qt's --help-all lists them already.
+        QCommandLineOption option(QString::fromLatin1(qtOption.name));
+        if (qtOption.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     // Errors are ours to report, with our exit code; help and version are
     // left to Qt below, which also knows --help-all.
     if (!parser.parse(arguments)) {
@@ -48,7 +78,6 @@ void HandleCommandLine(const QStringList& arguments) {
 }
 
 } // namespace
-
 void CheckCommandLine(int argc, char** argv) {
     if (argc <= 1 || QCoreApplication::instance() != nullptr) {
         return;
@@ -84,18 +113,4 @@ void CheckCommandLine(int argc, char** argv) {
     }
 }
 
-bool ChoosesStyle(int argc, char** argv) {
-    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
-        return true;
-    }
-    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "-style" || argument == "--style" || argument.starts_with("-style=") ||
-            argument.starts_with("--style=")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace vcl
+} // namespace app

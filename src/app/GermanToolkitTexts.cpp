@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace vcl {
+namespace app {
 
 bool LoadGermanToolkitTexts() {
     // Lives as long as the application object, which owns it.
@@ -18,4 +18,4 @@ bool LoadGermanToolkitTexts() {
     return true;
 }
 
-} // namespace vcl
+} // namespace app

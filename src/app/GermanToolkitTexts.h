@@ -3,10 +3,10 @@
 // user's locale.
 #pragma once
 
-namespace vcl {
+namespace app {
 
 // Installs Qt's German translation from Qt's translations folder. Returns
 // false, and leaves Qt's English texts, when it is not installed.
 bool LoadGermanToolkitTexts();
 
-} // namespace vcl
+} // namespace app

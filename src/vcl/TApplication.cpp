@@ -1,55 +1,58 @@
 #include "vcl/TApplication.h"
 
-#include "vcl/detail/AnsiText.h"
-#include "app/CommandLine.h"
-#include "app/GermanToolkitTexts.h"
-#include "app/ProgramIdentity.h"
 #include "vcl/TForm.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
+
 TApplication theApplication;
+
+// True when the command line (Qt's -style) or the environment
+// (QT_STYLE_OVERRIDE) chooses a widget style. Read before Qt takes its
+// options out of argv.
+bool ChoosesStyle(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        return true;
+    }
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-style" || argument == "--style" || argument.starts_with("-style=") ||
+            argument.starts_with("--style=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TApplication* Application = &theApplication;
 
 void TApplication::Initialize() {
-    // Tests and tools start the toolkit without a command line of their own.
+    // Without a command line of its own, the toolkit gets an empty program
+    // name: a program names itself before it starts the toolkit.
     static int argc = 1;
-    static char name[] = "quendrelproject";
+    static char name[] = "";
     static char* argv[] = {name, nullptr};
-    Start(argc, argv, false);
+    Initialize(argc, argv);
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
-    Start(argc, argv, true);
-}
-
-void TApplication::Start(int& argc, char** argv, bool readCommandLine) {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
-    const bool styleChosen = readCommandLine && vcl::ChoosesStyle(argc, argv);
-    if (readCommandLine) {
-        vcl::CheckCommandLine(argc, argv);
-    }
-    // Qt takes its own options (-platform, -style, ...) out of argv here. The
-    // toolkit lives until the process ends.
+    const bool styleChosen = ChoosesStyle(argc, argv);
+    // Qt takes its own options (-platform, -style, -display, ...) out of argv
+    // here. The toolkit lives until the process ends.
     new QApplication(argc, argv);
-    // Fixed, not taken from argv[0], so that the window's class always
-    // matches the desktop file, however the program was started.
-    QCoreApplication::setApplicationName(QString::fromUtf8(vcl::program::Name));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(vcl::program::Version));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(vcl::program::Name));
-    vcl::LoadGermanToolkitTexts();
-    QApplication::setWindowIcon(QIcon(QString::fromUtf8(vcl::program::IconResource)));
     // One look on every platform, so the fixed pixel layout fits everywhere,
     // unless the user asked Qt for another.
     QStyle* fusion = styleChosen ? nullptr : QStyleFactory::create(QStringLiteral("Fusion"));

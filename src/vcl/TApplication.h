@@ -15,12 +15,12 @@ inline constexpr int IDOK = 1;
 
 class TApplication : public TObject {
 public:
-    // Starts the toolkit (if nothing started it yet) in German, with the
-    // program's name and icon. This form hands Qt no command line.
+    // Starts the toolkit, if nothing started it yet. This form hands Qt no
+    // command line.
     void Initialize();
-    // The same, but hands Qt the program's real command line, so that Qt's
-    // own options work. --help and --version print and end the process with
-    // 0; anything else unknown ends it with a message and a non-zero code.
+    // The same, but hands Qt the program's command line, so that Qt's own
+    // options (-platform, -style, -display, ...) take effect; Qt takes them
+    // out of argv.
     void Initialize(int& argc, char** argv);
 
     // Creates a form of the variable's type, stores it there and runs its
@@ -49,7 +49,6 @@ public:
 
 private:
     friend class TForm;
-    void Start(int& argc, char** argv, bool readCommandLine);
     void Register(TForm* form);
     void Track(TForm* form); // every form, for NormalizeTopMosts
     void FormClosed(TForm* form);

@@ -1,9 +1,9 @@
 #include "vcl/TBitBtn.h"
 
+#include "vcl/TForm.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
-#include "vcl/TForm.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QEvent>
 #include <QIcon>

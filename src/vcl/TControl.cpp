@@ -1,9 +1,10 @@
 #include "vcl/TControl.h"
 
+#include "vcl/TWinControl.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
-#include "vcl/TWinControl.h"
+#include "vcl/detail/FontsAndColours.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

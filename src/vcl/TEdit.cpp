@@ -2,7 +2,8 @@
 
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/FontsAndColours.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QLineEdit>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "vcl/TForm.h"
 
-#include "vcl/detail/AnsiText.h"
-#include "vcl/detail/Look.h"
-#include "vcl/detail/ScreenPlacement.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/PropertyValues.h"
+#include "vcl/detail/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,5 @@
 #include "vcl/TFormLayout.h"
 
-#include "vcl/detail/EventTrace.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
@@ -12,6 +11,7 @@
 #include "vcl/TStatusBar.h"
 #include "vcl/TStringGrid.h"
 #include "vcl/TUpDown.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "vcl/TRadioGroup.h"
 
 #include "vcl/detail/AnsiText.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include "vcl/detail/FramedBox.h"
 #include <QButtonGroup>

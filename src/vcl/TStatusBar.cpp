@@ -1,9 +1,10 @@
 #include "vcl/TStatusBar.h"
 
+#include "vcl/TWinControl.h"
+#include "vcl/detail/AccessibleFactory.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
-#include "vcl/TWinControl.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

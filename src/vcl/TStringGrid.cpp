@@ -2,7 +2,7 @@
 
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QHeaderView>
 #include <QPainter>

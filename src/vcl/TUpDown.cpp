@@ -1,7 +1,8 @@
 #include "vcl/TUpDown.h"
 
+#include "vcl/detail/AccessibleFactory.h"
 #include "vcl/detail/AnsiText.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/PropertyValues.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

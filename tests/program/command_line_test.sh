@@ -48,7 +48,46 @@ run 2 err 'Argumente: datei.txt' datei.txt
 run 2 err 'bogus' -platform offscreen -bogus
 # Qt really gets the command line: an unknown platform stops it.
 run 134 err 'nosuchplatform' -platform nosuchplatform
-# A normal start runs the window until it is closed (here: stopped).
-limit=3 run 124 err '.*' -platform offscreen
+# Qt's documented options pass the check; each would answer with the version.
+for option in "-display :0" "-geometry 640x480+10+20" "-title Probe" "-qwindowgeometry 640x480" \
+  "-qwindowtitle Probe" "-qwindowicon probe.png" "-reverse" "-session probe" "-plugin probe" \
+  "-platformpluginpath /nonexistent" "-platformtheme none" "-style=Windows" \
+  "-stylesheet /nonexistent.qss" "-stylesheet=/nonexistent.qss" "-widgetcount" \
+  "-qmljsdebugger=port:4711" "--display :0"; do
+  # shellcheck disable=SC2086 # an option and its value
+  run 0 out "$version" $option --version
+done
+
+# A normal start, on a private X server that only -display names: Qt's X11
+# options reach the window that opens there.
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
+server=$!
+started=""
+trap 'kill $started $server 2>/dev/null; rm -f "$numberfile"' EXIT
+waited=0
+until [ -s "$numberfile" ] || [ $waited -ge 100 ]; do
+  sleep 0.1
+  waited=$((waited + 1))
+done
+display=":$(head -n 1 "$numberfile")"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$program" -display "$display" -title Probe -geometry +40+30 2>/dev/null &
+started=$!
+line=""
+waited=0
+until [ -n "$line" ] || [ $waited -ge 200 ]; do
+  line=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F '"Probe"' || true)
+  kill -0 "$started" 2>/dev/null || break
+  sleep 0.1
+  waited=$((waited + 1))
+done
+if [[ "$line" =~ \)[[:space:]]+1199x359\+40\+30 ]]; then
+  echo "ok:   -display -title -geometry -> the window 'Probe' at 40,30 on $display"
+else
+  echo "FAIL: -display -title -geometry: no window 'Probe' of 1199x359 at 40,30 on $display"
+  echo "  found: ${line:-nothing}"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ]

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/FontsAndColours.h"
 #include "vcl/TEdit.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/FontsAndColours.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TGroupBox.h"
@@ -77,7 +77,7 @@ TEST_F(FormTest, FontsAreInheritedUntilAControlHasItsOwn) {
     EXPECT_EQ(own->Handle()->font().pixelSize(), 21);
 }
 
-TEST(Look, FontsResolveToFamiliesThisMachineHas) {
+TEST(FontsAndColours, FontsResolveToFamiliesThisMachineHas) {
     const struct {
         const char* name;
         const char* family;
@@ -93,7 +93,7 @@ TEST(Look, FontsResolveToFamiliesThisMachineHas) {
     }
 }
 
-TEST(Look, NamedColours) {
+TEST(FontsAndColours, NamedColours) {
     EXPECT_EQ(vcl::ToQColor(clMaroon), QColor(0x80, 0, 0));
     EXPECT_EQ(vcl::ToQColor(clGreen), QColor(0, 0x80, 0));
     EXPECT_EQ(vcl::ToQColor(clRed), QColor(0xFF, 0, 0));

@@ -1,10 +1,12 @@
 // The program at home on the desktop: Qt's own texts in German, the
 // program's icon on every window, and one name that ties the window to its
 // desktop file.
-#include "form_fixture.h"
+#include "started_program.h"
+#include "vcl/TForm.h"
 #include "vcl/TMemo.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,11 +14,26 @@
 #include <QImage>
 #include <QMenu>
 #include <QSettings>
+#include <QTest>
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-using DesktopTest = FormFixture;
+// A form of the program's, shown and active.
+class DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartAsTheProgramDoes(); }
+    void SetUp() override { form->SetBounds(50, 50, 400, 300); }
+    void ShowForm() {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
+        QApplication::setActiveWindow(form->Handle());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    }
+    std::unique_ptr<TForm> form = std::make_unique<TForm>();
+};
 
 // What a menu offers, without accelerator marks and shortcut texts.
 QStringList ActionTexts(const QMenu* menu) {
@@ -101,6 +118,7 @@ TEST(DesktopFileTest, IconNeedsNoFonts) {
 }
 
 TEST(DesktopFileTest, WindowClassDesktopFileAndIconShareOneName) {
+    StartAsTheProgramDoes();
     QSettings entry(QStringLiteral(QUENDREL_DATA_DIR "/quendrelproject.desktop"),
                     QSettings::IniFormat);
     entry.beginGroup(QStringLiteral("Desktop Entry"));

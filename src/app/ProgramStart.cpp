@@ -1,0 +1,25 @@
+#include "app/ProgramStart.h"
+
+#include "app/CommandLine.h"
+#include "app/GermanToolkitTexts.h"
+#include "app/ProgramIdentity.h"
+#include "vcl/TApplication.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace app {
+
+void Start(int& argc, char** argv) {
+    CheckCommandLine(argc, argv);
+    // Fixed, not taken from argv[0], so that the window's class always
+    // matches the desktop file, however the program was started.
+    QCoreApplication::setApplicationName(QString::fromUtf8(program::Name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(program::Version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(program::Name));
+    Application->Initialize(argc, argv);
+    LoadGermanToolkitTexts();
+    QApplication::setWindowIcon(QIcon(QString::fromUtf8(program::IconResource)));
+}
+
+} // namespace app

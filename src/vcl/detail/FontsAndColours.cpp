@@ -1,0 +1,51 @@
+#include "vcl/detail/FontsAndColours.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace vcl {
+
+QFont ToQFont(const TFont& font) {
+    QFont result;
+    // The layout names the fonts of the machine it was drawn on; these are
+    // the metric-compatible or nearest families the install script brings.
+    if (font.Name == "MS Sans Serif" || font.Name == "Arial" || font.Name == "Tahoma") {
+        result.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        result.setStyleHint(QFont::SansSerif);
+    } else if (font.Name == "Times New Roman") {
+        result.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        result.setStyleHint(QFont::Serif);
+    } else if (font.Name == "Courier New") {
+        result.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        result.setStyleHint(QFont::TypeWriter);
+    } else {
+        result.setFamily(QString::fromStdString(font.Name));
+    }
+    result.setPixelSize(font.Height > 0 ? font.Height : 11);
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    return result;
+}
+
+QColor ToQColor(TColor color) {
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+    case clDefault:
+        return {};
+    case clBtnFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case clWindow:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case clWindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case clMaroon:
+        return QColor(0x80, 0x00, 0x00);
+    case clGreen:
+        return QColor(0x00, 0x80, 0x00);
+    case clRed:
+        return QColor(0xFF, 0x00, 0x00);
+    }
+    return {};
+}
+
+} // namespace vcl

@@ -39,46 +39,7 @@ void RefuseTooLongText() {
 } // namespace
 
 TForm1::TForm1() {
-    TPublished published;
-    published.Field("Panel1", &TForm1::Panel1)
-        .Field("StatusBar1", &TForm1::StatusBar1)
-        .Field("GroupBox1", &TForm1::GroupBox1)
-        .Field("GroupBox2", &TForm1::GroupBox2)
-        .Field("GroupBox3", &TForm1::GroupBox3)
-        .Field("BitBtn1", &TForm1::BitBtn1)
-        .Field("StaticText1", &TForm1::StaticText1)
-        .Field("UpDown1", &TForm1::UpDown1)
-        .Field("Edit1", &TForm1::Edit1)
-        .Field("StaticText2", &TForm1::StaticText2)
-        .Field("StaticText3", &TForm1::StaticText3)
-        .Field("StaticText4", &TForm1::StaticText4)
-        .Field("StaticText5", &TForm1::StaticText5)
-        .Field("StaticText6", &TForm1::StaticText6)
-        .Field("Memo1", &TForm1::Memo1)
-        .Field("Edit2", &TForm1::Edit2)
-        .Field("RadioGroup1", &TForm1::RadioGroup1)
-        .Field("BitBtn2", &TForm1::BitBtn2)
-        .Field("Memo2", &TForm1::Memo2)
-        .Field("BitBtn3", &TForm1::BitBtn3)
-        .Field("Edit3", &TForm1::Edit3)
-        .Field("StaticText7", &TForm1::StaticText7)
-        .Field("BitBtn4", &TForm1::BitBtn4)
-        .Field("Edit4", &TForm1::Edit4)
-        .Field("StaticText8", &TForm1::StaticText8)
-        .Field("Memo3", &TForm1::Memo3)
-        .Field("BitBtn6", &TForm1::BitBtn6)
-        .Field("StringGrid1", &TForm1::StringGrid1)
-        .Field("BitBtn7", &TForm1::BitBtn7)
-        .Method("UpDown1Click",
-                TUDClickEvent([this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); }))
-        .Method("RadioGroup1Click", TNotifyEvent([this](TObject* s) { RadioGroup1Click(s); }))
-        .Method("BitBtn3Click", TNotifyEvent([this](TObject* s) { BitBtn3Click(s); }))
-        .Method("BitBtn4Click", TNotifyEvent([this](TObject* s) { BitBtn4Click(s); }))
-        .Method("BitBtn2Click", TNotifyEvent([this](TObject* s) { BitBtn2Click(s); }))
-        .Method("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }))
-        .Method("BitBtn6Click", TNotifyEvent([this](TObject* s) { BitBtn6Click(s); }))
-        .Method("BitBtn7Click", TNotifyEvent([this](TObject* s) { BitBtn7Click(s); }));
-    LoadLayout(*this, Form1Layout(), published);
+    LoadLayout(*this, Form1Layout(), Form1Published(*this));
 }
 
 // The offset lives in Edit2 as the user sees it and is read back from there.
@@ -146,18 +107,9 @@ void TForm1::BitBtn3Click(TObject*) {
     // Read and cleaned before anything changes, so that a text too long for
     // the 32-bit lengths can be refused with everything left as it was.
     std::string input = Memo1->Text();
-    // Every pass would rewrite the same three displays, and nothing is painted
-    // until the handler returns; so the passes only note that they ran and
-    // the last pass's length, and the displays are written once, with what
-    // the last pass would have left there.
-    bool anyPass = false;
-    std::int32_t lastLength = 0;
     workbench::CleanResult result;
     if (input.size() <= LongestWorkingText) {
-        result = workbench::CleanInput(input, [&](const workbench::CleanProgress& progress) {
-            anyPass = true;
-            lastLength = progress.cleanLength;
-        });
+        result = workbench::CleanInput(input);
     }
     if (input.size() > LongestWorkingText || result.text.size() > LongestWorkingText) {
         RefuseTooLongText();
@@ -168,6 +120,8 @@ void TForm1::BitBtn3Click(TObject*) {
     BitBtn3->SetEnabled(false);
     BitBtn4->SetEnabled(true);
 
+    // The cleaning starts from a copy of the input: until the passes have
+    // run, the clean text is the input, and Edit3 shows its length.
     InputText = std::move(input);
     InputLength = static_cast<std::int32_t>(InputText.size());
     CleanText = InputText;
@@ -175,12 +129,15 @@ void TForm1::BitBtn3Click(TObject*) {
     StatusBar1->Panels(5).SetText(Decimal(InputLength));
     Edit3->SetText(Decimal(CleanLength));
 
+    // Every pass would show its result in Memo2, Edit4 and panel 7, and
+    // nothing is painted before the handler returns, so the last pass's
+    // result is shown once. An empty input runs no pass and shows nothing.
     CleanText = std::move(result.text);
     CleanLength = result.cleanLength;
-    if (anyPass) {
+    if (!InputText.empty()) {
         Memo2->SetText(CleanText);
-        Edit4->SetText(Decimal(lastLength));
-        StatusBar1->Panels(7).SetText(Decimal(lastLength));
+        Edit4->SetText(Decimal(CleanLength));
+        StatusBar1->Panels(7).SetText(Decimal(CleanLength));
     }
 
     if (CleanText.empty()) {

@@ -1,9 +1,11 @@
-// The main window, one row per control. Rows are created in order, so a
-// parent comes before its children and a later sibling lies on top of an
-// earlier one: Edit3 belongs to the panel but sits over the first group box,
-// beside its label there, so it comes last.
+// The designer's file: the main window, one row per control, and the names
+// by which the rows reach TForm1's fields and handlers. Rows are created in
+// order, so a parent comes before its children and a later sibling lies on
+// top of an earlier one: Edit3 belongs to the panel but sits over the first
+// group box, beside its label there, so it comes last.
 #include "quendrel_layout.h"
 
+#include "quendrel.h"
 #include "quendrel_texts.h"
 
 namespace {
@@ -21,6 +23,18 @@ constexpr std::string_view SampleText = "Ein Ritter, der sein Schwert verga\xDF,
                                         "und \xDC"
                                         "bermut kocht Ritters Blut.";
 
+// The fonts of the layout, by what they show.
+const TFont TitleFont{
+    .Name = "Times New Roman", .Height = 21, .Bold = true, .Italic = true, .Color = clMaroon};
+const TFont StartedFont{
+    .Name = "Times New Roman", .Height = 13, .Bold = true, .Italic = true, .Color = clGreen};
+const TFont ProgressFont{
+    .Name = "Times New Roman", .Height = 13, .Bold = true, .Italic = true, .Color = clRed};
+const TFont KeyFont{.Name = "Courier New", .Height = 21, .Bold = true};
+const TFont LengthFont{.Name = "Courier New", .Height = 13, .Bold = true};
+const TFont CleanTextFont{.Name = "Courier New", .Height = 13, .Bold = true, .Color = clGreen};
+const TFont OutputTextFont{.Name = "Courier New", .Height = 13, .Bold = true, .Color = clRed};
+
 const std::vector<TStatusPanelLayout> StatusPanels = {
     {100, "Aktueller Key"},
     {50, "A"},
@@ -35,35 +49,35 @@ const std::vector<TStatusPanelLayout> StatusPanels = {
 
 // clang-format off
 const std::vector<TControlLayout> Controls = {
-    {"Panel1", "TPanel", "Form1", 8, 8, 1185, 329, std::nullopt, std::nullopt, clDefault, {}, {}, 0},
-    {"StatusBar1", "TStatusBar", "Form1", 0, 340, 1199, 19, std::nullopt, std::nullopt, clDefault, {{"Align", "alBottom"}, {"AccessibleName", "Statusleiste"}}, {}, 0, StatusPanels},
-    {"StaticText1", "TStaticText", "Panel1", 24, 16, 383, 28, "Event-Handler am Beispiel C\xC4SAR-Chiffre", TFont{"Times New Roman", 21, true, true, clMaroon}, clDefault, {}, {}, 3},
-    {"StaticText3", "TStaticText", "Panel1", 808, 16, 64, 20, "Begonnen:", TFont{"Times New Roman", 13, true, true, clGreen}, clDefault, {}, {}, 4},
-    {"StaticText4", "TStaticText", "Panel1", 880, 16, 66, 20, "26.03.2026", TFont{"Times New Roman", 13, true, true, clGreen}, clDefault, {}, {}, 5},
-    {"StaticText5", "TStaticText", "Panel1", 960, 16, 133, 20, "Aktueller Arbeitsstand:", TFont{"Times New Roman", 13, true, true, clRed}, clDefault, {}, {}, 6},
-    {"StaticText6", "TStaticText", "Panel1", 1104, 16, 66, 20, "15.04.2026", TFont{"Times New Roman", 13, true, true, clRed}, clDefault, {}, {}, 7},
-    {"GroupBox1", "TGroupBox", "Panel1", 16, 56, 537, 265, "Eingabe-Parameter", std::nullopt, clDefault, {}, {}, 0},
-    {"BitBtn1", "TBitBtn", "GroupBox1", 8, 232, 193, 25, std::nullopt, std::nullopt, clDefault, {{"Kind", "bkClose"}}, {}, 0},
-    {"UpDown1", "TUpDown", "GroupBox1", 392, 24, 17, 25, std::nullopt, std::nullopt, clDefault, {{"Min", "66"}, {"Max", "90"}, {"Position", "66"}, {"Wrap", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}, {"AccessibleValue", "Character"}}, "UpDown1Click", 1},
-    {"Edit1", "TEdit", "GroupBox1", 368, 24, 25, 31, "B", TFont{"Courier New", 21, true, false, clWindowText}, clDefault, {{"Enabled", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}}, {}, 2},
-    {"StaticText2", "TStaticText", "GroupBox1", 248, 16, 59, 17, "Versatzwert", std::nullopt, clDefault, {}, {}, 3},
-    {"Memo1", "TMemo", "GroupBox1", 8, 64, 409, 89, SampleText, std::nullopt, clDefault, {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Eingabetext"}}, {}, 4},
-    {"Edit2", "TEdit", "GroupBox1", 320, 24, 33, 31, "1", TFont{"Courier New", 21, true, false, clWindowText}, clDefault, {{"Enabled", "false"}, {"AccessibleName", "Versatzwert"}}, {}, 5},
-    {"RadioGroup1", "TRadioGroup", "GroupBox1", 216, 160, 193, 97, "Arbeitsrichtung", std::nullopt, clDefault, {{"Items", "Encrypt\nDecrypt"}, {"ItemIndex", "0"}}, "RadioGroup1Click", 6},
-    {"BitBtn2", "TBitBtn", "GroupBox1", 8, 200, 193, 25, "Encrypt", std::nullopt, clDefault, {{"Enabled", "false"}, {"Kind", "bkOK"}}, "BitBtn2Click", 7},
-    {"BitBtn3", "TBitBtn", "GroupBox1", 8, 168, 193, 25, "Bereinigen", std::nullopt, clDefault, {{"Kind", "bkHelp"}}, "BitBtn3Click", 8},
-    {"StaticText7", "TStaticText", "GroupBox1", 16, 32, 93, 17, "L\xE4nge Eingabetext", std::nullopt, clDefault, {}, {}, 9},
-    {"StringGrid1", "TStringGrid", "GroupBox1", 424, 24, 105, 233, std::nullopt, std::nullopt, clDefault, {{"ColCount", "2"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "40"}, {"DefaultRowHeight", "15"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Substitutionsalphabet"}}, {}, 10},
-    {"GroupBox2", "TGroupBox", "Panel1", 560, 56, 233, 265, "Zwischenparameter", std::nullopt, clDefault, {}, {}, 1},
-    {"Memo2", "TMemo", "GroupBox2", 8, 24, 217, 89, "", TFont{"Courier New", 13, true, false, clGreen}, clDefault, {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Bereinigter Text"}}, {}, 0},
-    {"BitBtn4", "TBitBtn", "GroupBox2", 8, 120, 217, 25, texts::ToggleToGroups, std::nullopt, clDefault, {{"Enabled", "false"}, {"Kind", "bkOK"}}, "BitBtn4Click", 1},
-    {"Edit4", "TEdit", "GroupBox2", 176, 152, 49, 24, "?", TFont{"Courier New", 13, true, false, clWindowText}, clDefault, {{"Enabled", "false"}, {"AccessibleName", "L\xE4nge bereinigter Text"}}, {}, 2},
-    {"StaticText8", "TStaticText", "GroupBox2", 8, 152, 110, 17, "L\xE4nge bereinigter Text", std::nullopt, clDefault, {}, {}, 3},
-    {"GroupBox3", "TGroupBox", "Panel1", 800, 56, 377, 265, "Ausgabe-Parameter", std::nullopt, clDefault, {}, {}, 2},
-    {"Memo3", "TMemo", "GroupBox3", 8, 24, 361, 89, "", TFont{"Courier New", 13, true, false, clRed}, clDefault, {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Ausgabetext"}}, {}, 0},
-    {"BitBtn6", "TBitBtn", "GroupBox3", 8, 152, 217, 25, std::nullopt, std::nullopt, clDefault, {{"Enabled", "false"}, {"Kind", "bkRetry"}}, "BitBtn6Click", 1},
-    {"BitBtn7", "TBitBtn", "GroupBox3", 8, 120, 217, 25, texts::ToggleToGroups, std::nullopt, clDefault, {{"Kind", "bkRetry"}}, "BitBtn7Click", 2},
-    {"Edit3", "TEdit", "Panel1", 136, 88, 65, 24, "?", TFont{"Courier New", 13, true, false, clWindowText}, clDefault, {{"Enabled", "false"}, {"AccessibleName", "L\xE4nge Eingabetext"}}, {}, 8},
+    {.name = "Panel1", .kind = "TPanel", .parent = "Form1", .left = 8, .top = 8, .width = 1185, .height = 329, .tabOrder = 0},
+    {.name = "StatusBar1", .kind = "TStatusBar", .parent = "Form1", .left = 0, .top = 340, .width = 1199, .height = 19, .properties = {{"Align", "alBottom"}, {"AccessibleName", "Statusleiste"}}, .panels = StatusPanels},
+    {.name = "StaticText1", .kind = "TStaticText", .parent = "Panel1", .left = 24, .top = 16, .width = 383, .height = 28, .caption = "Event-Handler am Beispiel C\xC4SAR-Chiffre", .font = TitleFont, .tabOrder = 3},
+    {.name = "StaticText3", .kind = "TStaticText", .parent = "Panel1", .left = 808, .top = 16, .width = 64, .height = 20, .caption = "Begonnen:", .font = StartedFont, .tabOrder = 4},
+    {.name = "StaticText4", .kind = "TStaticText", .parent = "Panel1", .left = 880, .top = 16, .width = 66, .height = 20, .caption = "26.03.2026", .font = StartedFont, .tabOrder = 5},
+    {.name = "StaticText5", .kind = "TStaticText", .parent = "Panel1", .left = 960, .top = 16, .width = 133, .height = 20, .caption = "Aktueller Arbeitsstand:", .font = ProgressFont, .tabOrder = 6},
+    {.name = "StaticText6", .kind = "TStaticText", .parent = "Panel1", .left = 1104, .top = 16, .width = 66, .height = 20, .caption = "15.04.2026", .font = ProgressFont, .tabOrder = 7},
+    {.name = "GroupBox1", .kind = "TGroupBox", .parent = "Panel1", .left = 16, .top = 56, .width = 537, .height = 265, .caption = "Eingabe-Parameter", .tabOrder = 0},
+    {.name = "BitBtn1", .kind = "TBitBtn", .parent = "GroupBox1", .left = 8, .top = 232, .width = 193, .height = 25, .properties = {{"Kind", "bkClose"}}, .tabOrder = 0},
+    {.name = "UpDown1", .kind = "TUpDown", .parent = "GroupBox1", .left = 392, .top = 24, .width = 17, .height = 25, .properties = {{"Min", "66"}, {"Max", "90"}, {"Position", "66"}, {"Wrap", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}, {"AccessibleValue", "Character"}}, .onClick = "UpDown1Click", .tabOrder = 1},
+    {.name = "Edit1", .kind = "TEdit", .parent = "GroupBox1", .left = 368, .top = 24, .width = 25, .height = 31, .caption = "B", .font = KeyFont, .properties = {{"Enabled", "false"}, {"AccessibleName", "Schl\xFCsselbuchstabe"}}, .tabOrder = 2},
+    {.name = "StaticText2", .kind = "TStaticText", .parent = "GroupBox1", .left = 248, .top = 16, .width = 59, .height = 17, .caption = "Versatzwert", .tabOrder = 3},
+    {.name = "Memo1", .kind = "TMemo", .parent = "GroupBox1", .left = 8, .top = 64, .width = 409, .height = 89, .caption = SampleText, .properties = {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Eingabetext"}}, .tabOrder = 4},
+    {.name = "Edit2", .kind = "TEdit", .parent = "GroupBox1", .left = 320, .top = 24, .width = 33, .height = 31, .caption = "1", .font = KeyFont, .properties = {{"Enabled", "false"}, {"AccessibleName", "Versatzwert"}}, .tabOrder = 5},
+    {.name = "RadioGroup1", .kind = "TRadioGroup", .parent = "GroupBox1", .left = 216, .top = 160, .width = 193, .height = 97, .caption = "Arbeitsrichtung", .properties = {{"Items", "Encrypt\nDecrypt"}, {"ItemIndex", "0"}}, .onClick = "RadioGroup1Click", .tabOrder = 6},
+    {.name = "BitBtn2", .kind = "TBitBtn", .parent = "GroupBox1", .left = 8, .top = 200, .width = 193, .height = 25, .caption = "Encrypt", .properties = {{"Enabled", "false"}, {"Kind", "bkOK"}}, .onClick = "BitBtn2Click", .tabOrder = 7},
+    {.name = "BitBtn3", .kind = "TBitBtn", .parent = "GroupBox1", .left = 8, .top = 168, .width = 193, .height = 25, .caption = "Bereinigen", .properties = {{"Kind", "bkHelp"}}, .onClick = "BitBtn3Click", .tabOrder = 8},
+    {.name = "StaticText7", .kind = "TStaticText", .parent = "GroupBox1", .left = 16, .top = 32, .width = 93, .height = 17, .caption = "L\xE4nge Eingabetext", .tabOrder = 9},
+    {.name = "StringGrid1", .kind = "TStringGrid", .parent = "GroupBox1", .left = 424, .top = 24, .width = 105, .height = 233, .properties = {{"ColCount", "2"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "40"}, {"DefaultRowHeight", "15"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Substitutionsalphabet"}}, .tabOrder = 10},
+    {.name = "GroupBox2", .kind = "TGroupBox", .parent = "Panel1", .left = 560, .top = 56, .width = 233, .height = 265, .caption = "Zwischenparameter", .tabOrder = 1},
+    {.name = "Memo2", .kind = "TMemo", .parent = "GroupBox2", .left = 8, .top = 24, .width = 217, .height = 89, .caption = "", .font = CleanTextFont, .properties = {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Bereinigter Text"}}, .tabOrder = 0},
+    {.name = "BitBtn4", .kind = "TBitBtn", .parent = "GroupBox2", .left = 8, .top = 120, .width = 217, .height = 25, .caption = texts::ToggleToGroups, .properties = {{"Enabled", "false"}, {"Kind", "bkOK"}}, .onClick = "BitBtn4Click", .tabOrder = 1},
+    {.name = "Edit4", .kind = "TEdit", .parent = "GroupBox2", .left = 176, .top = 152, .width = 49, .height = 24, .caption = "?", .font = LengthFont, .properties = {{"Enabled", "false"}, {"AccessibleName", "L\xE4nge bereinigter Text"}}, .tabOrder = 2},
+    {.name = "StaticText8", .kind = "TStaticText", .parent = "GroupBox2", .left = 8, .top = 152, .width = 110, .height = 17, .caption = "L\xE4nge bereinigter Text", .tabOrder = 3},
+    {.name = "GroupBox3", .kind = "TGroupBox", .parent = "Panel1", .left = 800, .top = 56, .width = 377, .height = 265, .caption = "Ausgabe-Parameter", .tabOrder = 2},
+    {.name = "Memo3", .kind = "TMemo", .parent = "GroupBox3", .left = 8, .top = 24, .width = 361, .height = 89, .caption = "", .font = OutputTextFont, .properties = {{"ScrollBars", "ssVertical"}, {"AccessibleName", "Ausgabetext"}}, .tabOrder = 0},
+    {.name = "BitBtn6", .kind = "TBitBtn", .parent = "GroupBox3", .left = 8, .top = 152, .width = 217, .height = 25, .properties = {{"Enabled", "false"}, {"Kind", "bkRetry"}}, .onClick = "BitBtn6Click", .tabOrder = 1},
+    {.name = "BitBtn7", .kind = "TBitBtn", .parent = "GroupBox3", .left = 8, .top = 120, .width = 217, .height = 25, .caption = texts::ToggleToGroups, .properties = {{"Kind", "bkRetry"}}, .onClick = "BitBtn7Click", .tabOrder = 2},
+    {.name = "Edit3", .kind = "TEdit", .parent = "Panel1", .left = 136, .top = 88, .width = 65, .height = 24, .caption = "?", .font = LengthFont, .properties = {{"Enabled", "false"}, {"AccessibleName", "L\xE4nge Eingabetext"}}, .tabOrder = 8},
 };
 // clang-format on
 
@@ -71,18 +85,61 @@ const std::vector<TControlLayout> Controls = {
 
 const TFormLayout& Form1Layout() {
     static const TFormLayout layout{
-        "Form1",
-        "Demonstrations-Software zur Anwendung  von Event-Handlern",
-        268,
-        277,
-        1199,
-        359,
-        clBtnFace,
-        TFont{"MS Sans Serif", 11, false, false, clWindowText},
-        "FormCreate",
-        Controls,
+        .name = "Form1",
+        .caption = "Demonstrations-Software zur Anwendung  von Event-Handlern",
+        .left = 268,
+        .top = 277,
+        .clientWidth = 1199,
+        .clientHeight = 359,
+        .color = clBtnFace,
+        .font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText},
+        .onCreate = "FormCreate",
+        .controls = Controls,
         // The user's work begins in the input text.
-        "Memo1",
+        .activeControl = "Memo1",
     };
     return layout;
+}
+
+TPublished Form1Published(TForm1& form) {
+    TPublished published;
+    published.Field("Panel1", &TForm1::Panel1)
+        .Field("StatusBar1", &TForm1::StatusBar1)
+        .Field("GroupBox1", &TForm1::GroupBox1)
+        .Field("GroupBox2", &TForm1::GroupBox2)
+        .Field("GroupBox3", &TForm1::GroupBox3)
+        .Field("BitBtn1", &TForm1::BitBtn1)
+        .Field("StaticText1", &TForm1::StaticText1)
+        .Field("UpDown1", &TForm1::UpDown1)
+        .Field("Edit1", &TForm1::Edit1)
+        .Field("StaticText2", &TForm1::StaticText2)
+        .Field("StaticText3", &TForm1::StaticText3)
+        .Field("StaticText4", &TForm1::StaticText4)
+        .Field("StaticText5", &TForm1::StaticText5)
+        .Field("StaticText6", &TForm1::StaticText6)
+        .Field("Memo1", &TForm1::Memo1)
+        .Field("Edit2", &TForm1::Edit2)
+        .Field("RadioGroup1", &TForm1::RadioGroup1)
+        .Field("BitBtn2", &TForm1::BitBtn2)
+        .Field("Memo2", &TForm1::Memo2)
+        .Field("BitBtn3", &TForm1::BitBtn3)
+        .Field("Edit3", &TForm1::Edit3)
+        .Field("StaticText7", &TForm1::StaticText7)
+        .Field("BitBtn4", &TForm1::BitBtn4)
+        .Field("Edit4", &TForm1::Edit4)
+        .Field("StaticText8", &TForm1::StaticText8)
+        .Field("Memo3", &TForm1::Memo3)
+        .Field("BitBtn6", &TForm1::BitBtn6)
+        .Field("StringGrid1", &TForm1::StringGrid1)
+        .Field("BitBtn7", &TForm1::BitBtn7)
+        .Method("UpDown1Click",
+                TUDClickEvent([&form](TObject* s, TUDBtnType b) { form.UpDown1Click(s, b); }))
+        .Method("RadioGroup1Click", TNotifyEvent([&form](TObject* s) { form.RadioGroup1Click(s); }))
+        .Method("BitBtn3Click", TNotifyEvent([&form](TObject* s) { form.BitBtn3Click(s); }))
+        .Method("BitBtn4Click", TNotifyEvent([&form](TObject* s) { form.BitBtn4Click(s); }))
+        .Method("BitBtn2Click", TNotifyEvent([&form](TObject* s) { form.BitBtn2Click(s); }))
+        .Method("FormCreate", TNotifyEvent([&form](TObject* s) { form.FormCreate(s); }))
+        .Method("BitBtn6Click", TNotifyEvent([&form](TObject* s) { form.BitBtn6Click(s); }))
+        .Method("BitBtn7Click", TNotifyEvent([&form](TObject* s) { form.BitBtn7Click(s); }));
+    return published;
 }

@@ -5,7 +5,6 @@
 #include "vcl/detail/EventTrace.h"
 #include "vcl/detail/PropertyValues.h"
 
-#include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,17 +19,6 @@ public:
     TBitBtn* owner = nullptr;
 
 protected:
-    bool event(QEvent* event) override {
-        // The '&' accelerator: press the button at once, through the one
-        // place that checks whether it may fire.
-        if (event->type() == QEvent::Shortcut) {
-            if (owner != nullptr) {
-                owner->Click();
-            }
-            return true;
-        }
-        return QPushButton::event(event);
-    }
     // Enter presses the focused button itself, not the window's default
     // button; Space is handled by the toolkit and ends in the same Click().
     void keyPressEvent(QKeyEvent* event) override {
@@ -152,27 +140,56 @@ TBitBtn::TBitBtn(TWinControl* parent, std::string name)
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
     ApplyLook();
+    if (TForm* form = Form()) {
+        form->AddButton(this);
+    }
+}
+
+TBitBtn::~TBitBtn() {
+    if (TForm* form = Form()) {
+        form->RemoveButton(this);
+    }
+}
+
+QPushButton* TBitBtn::button() const {
+    return static_cast<QPushButton*>(Handle());
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
     const vcl::trace::PropertyTrace traced(Name(), "Caption", [this] { return caption_; });
     caption_ = caption;
     ownCaption_ = true;
-    if (auto* button = static_cast<QPushButton*>(Handle())) {
-        button->setText(AnsiToQString(caption_));
+    ShowCaption();
+}
+
+void TBitBtn::ShowCaption() {
+    button()->setText(AnsiToQString(caption_));
+    // Qt would make the marked letter a shortcut of its own; the form's
+    // Alt+letter is the one way to it.
+    button()->setShortcut(QKeySequence());
+}
+
+char32_t TBitBtn::Accelerator() const {
+    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
+        if (caption_[i] != '&') {
+            continue;
+        }
+        if (caption_[i + 1] == '&') {
+            ++i; // "&&" is a literal ampersand
+            continue;
+        }
+        const QString letter = AnsiToQString(caption_.substr(i + 1, 1));
+        return letter.isEmpty() ? 0 : letter.at(0).toUpper().unicode();
     }
+    return 0;
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
-    auto* button = static_cast<QPushButton*>(Handle());
-    if (button == nullptr) {
-        return;
-    }
-    button->setIcon(DrawGlyph(kind));
+    button()->setIcon(DrawGlyph(kind));
     if (!ownCaption_) {
         caption_ = KindCaption(kind);
-        button->setText(AnsiToQString(caption_));
+        ShowCaption();
     }
 }
 
@@ -183,14 +200,8 @@ void TBitBtn::Click() {
     if (OnClick) {
         OnClick(this);
     }
-    if (kind_ == bkClose) {
-        TControl* top = this;
-        while (top->Parent() != nullptr) {
-            top = top->Parent();
-        }
-        if (auto* form = dynamic_cast<TForm*>(top)) {
-            form->Close();
-        }
+    if (TForm* form = Form(); form != nullptr && kind_ == bkClose) {
+        form->Close();
     }
 }
 

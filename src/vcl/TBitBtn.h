@@ -10,9 +10,12 @@
 
 enum TBitBtnKind { bkCustom, bkOK, bkHelp, bkClose, bkRetry };
 
+class QPushButton;
+
 class TBitBtn : public TControl {
 public:
     TBitBtn(TWinControl* parent, std::string name);
+    ~TBitBtn() override;
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -20,8 +23,11 @@ public:
     // Sets the glyph and, where no caption has been set, the kind's own caption.
     void SetKind(TBitBtnKind kind);
     // Kind bkOK: Enter typed where neither a memo nor another button has the
-    // focus presses this button.
+    // focus presses this button. (A button registers itself with its form,
+    // which presses it for Enter and for Alt+letter.)
     bool Default() const { return kind_ == bkOK; }
+    // The letter after the caption's single '&', upper-cased, or 0.
+    char32_t Accelerator() const;
 
     // Presses the button as the user would: fires OnClick (bkClose: closes
     // the form) only if the button can be used now.
@@ -32,6 +38,8 @@ public:
     void SetProperty(std::string_view name, std::string_view value) override;
 
 private:
+    QPushButton* button() const;
+    void ShowCaption();
     std::string caption_;
     bool ownCaption_ = false;
     TBitBtnKind kind_ = bkCustom;

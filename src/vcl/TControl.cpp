@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include "vcl/TForm.h"
 #include "vcl/TWinControl.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
@@ -31,6 +32,14 @@ TControl::~TControl() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     delete widget_.data();
+}
+
+TForm* TControl::Form() const {
+    TWinControl* top = parent_;
+    while (top != nullptr && top->Parent() != nullptr) {
+        top = top->Parent();
+    }
+    return dynamic_cast<TForm*>(top);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -24,6 +24,8 @@ public:
 
     const std::string& Name() const { return name_; }
     TWinControl* Parent() const { return parent_; }
+    // The form this control is on; null for a form and for a control on none.
+    TForm* Form() const;
 
     int Left() const { return left_; }
     int Top() const { return top_; }

@@ -10,28 +10,31 @@
 
 TEdit::TEdit(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QLineEdit()) {
-    auto* edit = static_cast<QLineEdit*>(Handle());
     // The program may write any text; Qt's default would cut it at 32767.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit()->setMaxLength(std::numeric_limits<int>::max());
     ApplyLook();
 }
 
+QLineEdit* TEdit::edit() const {
+    return static_cast<QLineEdit*>(Handle());
+}
+
+// Read from the widget: an enabled field takes typing.
 std::string TEdit::Text() const {
-    return QStringToAnsi(static_cast<QLineEdit*>(Handle())->text());
+    return QStringToAnsi(edit()->text());
 }
 
 void TEdit::SetText(const std::string& text) {
     const vcl::trace::PropertyTrace traced(Name(), "Text", [this] { return Text(); });
-    auto* edit = static_cast<QLineEdit*>(Handle());
-    edit->setText(AnsiToQString(text));
-    edit->setCursorPosition(0);
+    edit()->setText(AnsiToQString(text));
+    edit()->setCursorPosition(0);
 }
 
 void TEdit::SetProperty(std::string_view name, std::string_view value) {
     if (name == "Text") {
         SetText(std::string(value));
     } else if (name == "ReadOnly") {
-        static_cast<QLineEdit*>(Handle())->setReadOnly(vcl::ParseBool(name, value));
+        edit()->setReadOnly(vcl::ParseBool(name, value));
     } else {
         TControl::SetProperty(name, value);
     }
@@ -39,17 +42,16 @@ void TEdit::SetProperty(std::string_view name, std::string_view value) {
 
 void TEdit::ApplyLook() {
     TControl::ApplyLook();
-    QWidget* edit = Handle();
-    if (edit == nullptr) {
+    if (Handle() == nullptr) {
         return;
     }
     // A disabled field is a display here: its text stays as readable as when
     // enabled, on the face colour of a read-only field rather than the white
     // of one that takes typing.
-    QPalette palette = edit->palette();
+    QPalette palette = edit()->palette();
     const QColor text = vcl::ToQColor(Font().Color);
     const QColor shown = text.isValid() ? text : palette.color(QPalette::Active, QPalette::Text);
     palette.setColor(QPalette::Disabled, QPalette::Text, shown);
     palette.setColor(QPalette::Disabled, QPalette::Base, vcl::ToQColor(clBtnFace));
-    edit->setPalette(palette);
+    edit()->setPalette(palette);
 }

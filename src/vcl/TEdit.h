@@ -5,6 +5,8 @@
 
 #include "vcl/TControl.h"
 
+class QLineEdit;
+
 class TEdit : public TControl {
 public:
     TEdit(TWinControl* parent, std::string name);
@@ -14,4 +16,7 @@ public:
 
 protected:
     void ApplyLook() override;
+
+private:
+    QLineEdit* edit() const;
 };

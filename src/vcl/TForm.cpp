@@ -3,7 +3,6 @@
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/detail/AnsiText.h"
-#include "vcl/detail/PropertyValues.h"
 #include "vcl/detail/ScreenPlacement.h"
 
 #include <QApplication>
@@ -21,9 +20,23 @@ struct ToolkitStarted {
 
 class TForm::Window : private ToolkitStarted, public QWidget {
 public:
+    Window() { QCoreApplication::instance()->installEventFilter(this); }
     TForm* form = nullptr;
 
 protected:
+    // Alt+letter goes to the form before any control inside sees it: a memo
+    // would take the letter as typing and the grid as a search.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (form != nullptr && event->type() == QEvent::KeyPress) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (widget != nullptr && widget->window() == this &&
+                form->PressAccelerator(key->key(), key->modifiers())) {
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         if (form != nullptr) {
@@ -31,7 +44,7 @@ protected:
         }
     }
     void keyPressEvent(QKeyEvent* event) override {
-        if (form != nullptr && form->HandleKey(event->key(), event->modifiers())) {
+        if (form != nullptr && form->PressDefaultButton(event->key(), event->modifiers())) {
             event->accept();
             return;
         }
@@ -42,26 +55,6 @@ protected:
         return form != nullptr ? form->SelectNext(next) : QWidget::focusNextPrevChild(next);
     }
 };
-
-namespace {
-
-// The letter after the single '&' of a caption, upper-cased, or 0.
-char32_t Accelerator(const std::string& caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            continue;
-        }
-        if (caption[i + 1] == '&') {
-            ++i; // "&&" is a literal ampersand
-            continue;
-        }
-        const QString letter = AnsiToQString(caption.substr(i + 1, 1));
-        return letter.isEmpty() ? 0 : letter.at(0).toUpper().unicode();
-    }
-    return 0;
-}
-
-} // namespace
 
 TForm::TForm() : TWinControl(nullptr, std::string(), new Window()) {
     window_ = static_cast<Window*>(Handle());
@@ -80,12 +73,9 @@ TForm::~TForm() {
     }
 }
 
-std::string TForm::Caption() const {
-    return QStringToAnsi(window_->windowTitle());
-}
-
 void TForm::SetCaption(const std::string& caption) {
-    window_->setWindowTitle(AnsiToQString(caption));
+    caption_ = caption;
+    window_->setWindowTitle(AnsiToQString(caption_));
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -101,7 +91,6 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::Show() {
-    closed_ = false;
     if (!window_->isVisible()) {
         // A window's position is that of its frame, as the layout gives it.
         const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
@@ -116,7 +105,6 @@ void TForm::Close() {
 }
 
 void TForm::WindowClosed() {
-    closed_ = true;
     TControl::SetVisible(false);
     if (OnClosed) {
         OnClosed();
@@ -201,44 +189,39 @@ void TForm::Adopt(std::unique_ptr<TControl> component) {
     components_.push_back(std::move(component));
 }
 
-bool TForm::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        // The first usable default button in creation order takes Enter.
-        for (const auto& component : components_) {
-            auto* button = dynamic_cast<TBitBtn*>(component.get());
-            if (button != nullptr && button->Default() && button->CanFire()) {
-                button->Click();
-                return true;
-            }
-        }
+void TForm::AddButton(TBitBtn* button) {
+    buttons_.push_back(button);
+}
+
+void TForm::RemoveButton(TBitBtn* button) {
+    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), button), buttons_.end());
+}
+
+bool TForm::PressDefaultButton(int key, Qt::KeyboardModifiers modifiers) {
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        (modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return false;
     }
-    if ((modifiers & Qt::AltModifier) != 0 && key > 0 && key < 0x100) {
-        for (const auto& component : components_) {
-            auto* button = dynamic_cast<TBitBtn*>(component.get());
-            if (button != nullptr && Accelerator(button->Caption()) == static_cast<char32_t>(key) &&
-                button->CanFire()) {
-                button->Click();
-                return true;
-            }
+    for (TBitBtn* button : buttons_) {
+        if (button->Default() && button->CanFire()) {
+            button->Click();
+            return true;
         }
     }
     return false;
 }
 
-void TForm::SetProperty(std::string_view name, std::string_view value) {
-    if (name == "Caption") {
-        SetCaption(std::string(value));
-    } else if (name == "Left") {
-        SetBounds(vcl::ParseInt(name, value), Top(), Width(), Height());
-    } else if (name == "Top") {
-        SetBounds(Left(), vcl::ParseInt(name, value), Width(), Height());
-    } else if (name == "ClientWidth") {
-        SetClientSize(vcl::ParseInt(name, value), ClientHeight());
-    } else if (name == "ClientHeight") {
-        SetClientSize(ClientWidth(), vcl::ParseInt(name, value));
-    } else {
-        TWinControl::SetProperty(name, value);
+bool TForm::PressAccelerator(int key, Qt::KeyboardModifiers modifiers) {
+    // Alt or Alt+Shift alone: Ctrl+Alt is AltGr on some keyboards, which types.
+    if ((modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::AltModifier || key <= 0 ||
+        key >= 0x100) {
+        return false;
     }
+    for (TBitBtn* button : buttons_) {
+        if (button->Accelerator() == static_cast<char32_t>(key) && button->CanFire()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
 }

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+class TBitBtn;
+
 class TForm : public TWinControl {
 public:
     TForm();
     ~TForm() override;
 
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);
     int ClientWidth() const;
@@ -54,20 +56,23 @@ public:
     // around; false if the window has none.
     bool SelectNext(bool forward);
 
-    void SetProperty(std::string_view name, std::string_view value) override;
-
 private:
-    friend class TApplication;
+    friend class TBitBtn; // a button registers itself for Enter and Alt+letter
+    void AddButton(TBitBtn* button);
+    void RemoveButton(TBitBtn* button);
     void Adopt(std::unique_ptr<TControl> component);
     // Called by the window when it has closed, by whatever way.
     void WindowClosed();
-    // Enter and Alt+letter that no control inside took; true if used.
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Enter that no control inside took; true if a default button took it.
+    bool PressDefaultButton(int key, Qt::KeyboardModifiers modifiers);
+    // Alt with a letter, before any control sees it; true if a button took it.
+    bool PressAccelerator(int key, Qt::KeyboardModifiers modifiers);
     // The control whose widget is or holds the given widget.
     TControl* ControlOf(const QWidget* widget) const;
-    bool closed_ = false;
+    std::string caption_;
     TControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<TControl>> components_;
+    std::vector<TBitBtn*> buttons_; // in creation order
     class Window;
     Window* window_;
 };

@@ -7,12 +7,13 @@
 TGroupBox::TGroupBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {}
 
-std::string TGroupBox::Caption() const {
-    return QStringToAnsi(static_cast<QGroupBox*>(Handle())->title());
+vcl::FramedBox* TGroupBox::box() const {
+    return static_cast<vcl::FramedBox*>(Handle());
 }
 
 void TGroupBox::SetCaption(const std::string& caption) {
-    static_cast<QGroupBox*>(Handle())->setTitle(AnsiToQString(caption));
+    caption_ = caption;
+    box()->setTitle(AnsiToQString(caption_));
 }
 
 void TGroupBox::SetProperty(std::string_view name, std::string_view value) {

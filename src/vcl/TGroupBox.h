@@ -3,10 +3,18 @@
 
 #include "vcl/TWinControl.h"
 
+namespace vcl {
+class FramedBox;
+}
+
 class TGroupBox : public TWinControl {
 public:
     TGroupBox(TWinControl* parent, std::string name);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetProperty(std::string_view name, std::string_view value) override;
+
+private:
+    vcl::FramedBox* box() const;
+    std::string caption_;
 };

@@ -32,12 +32,11 @@ private:
 
 TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {
-    QWidget* box = Handle();
-    buttons_ = new QButtonGroup(box);
+    buttons_ = new QButtonGroup(box());
     buttons_->setExclusive(true);
     // Only a click or an arrow key that selects another item is an event;
     // the item already selected gives none, nor does SetItemIndex.
-    QObject::connect(buttons_, &QButtonGroup::idClicked, box, [this](int id) {
+    QObject::connect(buttons_, &QButtonGroup::idClicked, box(), [this](int id) {
         if (id == shownIndex_) {
             return;
         }
@@ -46,18 +45,18 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
             OnClick(this);
         }
     });
-    box->installEventFilter(new RelayoutOnResize(box, [this] { LayOutItems(); }));
+    box()->installEventFilter(new RelayoutOnResize(box(), [this] { LayOutItems(); }));
 }
 
-std::string TRadioGroup::Caption() const {
-    return QStringToAnsi(static_cast<QGroupBox*>(Handle())->title());
+vcl::FramedBox* TRadioGroup::box() const {
+    return static_cast<vcl::FramedBox*>(Handle());
 }
 
 void TRadioGroup::SetCaption(const std::string& caption) {
-    auto* box = static_cast<QGroupBox*>(Handle());
-    box->setTitle(AnsiToQString(caption));
+    caption_ = caption;
+    box()->setTitle(AnsiToQString(caption_));
     // Screen readers would otherwise name the group after the box around it.
-    box->setAccessibleName(vcl::WithoutMnemonic(box->title()));
+    box()->setAccessibleName(vcl::WithoutMnemonic(box()->title()));
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
@@ -67,9 +66,8 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
         delete button;
     }
     items_ = std::move(items);
-    QWidget* box = Handle();
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto* button = new QRadioButton(AnsiToQString(items_[i]), box);
+        auto* button = new QRadioButton(AnsiToQString(items_[i]), box());
         buttons_->addButton(button, static_cast<int>(i));
         button->show();
     }
@@ -97,7 +95,7 @@ void TRadioGroup::SetItemIndex(int index) {
 }
 
 void TRadioGroup::LayOutItems() {
-    QWidget* box = Handle();
+    const vcl::FramedBox* box = this->box();
     const auto count = static_cast<int>(items_.size());
     if (count == 0) {
         return;

@@ -9,15 +9,19 @@
 #include <vector>
 
 class QButtonGroup;
+namespace vcl {
+class FramedBox;
+}
 
 class TRadioGroup : public TWinControl {
 public:
     TRadioGroup(TWinControl* parent, std::string name);
 
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     std::vector<std::string> Items() const { return items_; }
     void SetItems(std::vector<std::string> items);
+    // Read from the buttons, which the user clicks.
     int ItemIndex() const;
     void SetItemIndex(int index); // fires nothing
 
@@ -26,7 +30,9 @@ public:
     void SetProperty(std::string_view name, std::string_view value) override;
 
 private:
+    vcl::FramedBox* box() const;
     void LayOutItems();
+    std::string caption_;
     std::vector<std::string> items_;
     QButtonGroup* buttons_;
     int shownIndex_ = -1; // the selection the last event (or SetItemIndex) reported

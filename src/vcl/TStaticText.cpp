@@ -6,18 +6,17 @@
 
 TStaticText::TStaticText(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QLabel()) {
-    auto* label = static_cast<QLabel*>(Handle());
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ApplyLook();
+    label()->setTextFormat(Qt::PlainText);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-std::string TStaticText::Caption() const {
-    return QStringToAnsi(static_cast<QLabel*>(Handle())->text());
+QLabel* TStaticText::label() const {
+    return static_cast<QLabel*>(Handle());
 }
 
 void TStaticText::SetCaption(const std::string& caption) {
-    static_cast<QLabel*>(Handle())->setText(AnsiToQString(caption));
+    caption_ = caption;
+    label()->setText(AnsiToQString(caption_));
 }
 
 void TStaticText::SetProperty(std::string_view name, std::string_view value) {
@@ -26,8 +25,4 @@ void TStaticText::SetProperty(std::string_view name, std::string_view value) {
     } else {
         TControl::SetProperty(name, value);
     }
-}
-
-void TStaticText::ApplyLook() {
-    TControl::ApplyLook();
 }

@@ -3,13 +3,16 @@
 
 #include "vcl/TControl.h"
 
+class QLabel;
+
 class TStaticText : public TControl {
 public:
     TStaticText(TWinControl* parent, std::string name);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetProperty(std::string_view name, std::string_view value) override;
 
-protected:
-    void ApplyLook() override;
+private:
+    QLabel* label() const;
+    std::string caption_;
 };

@@ -70,8 +70,6 @@ TStatusBar::TStatusBar(TWinControl* parent, std::string name)
     AlignToParent();
 }
 
-TStatusBar::~TStatusBar() = default;
-
 TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     auto* label = new QLabel(Handle());
     label->setTextFormat(Qt::PlainText);
@@ -117,10 +115,6 @@ void TStatusBar::SetProperty(std::string_view name, std::string_view value) {
             alignBottom_ = false;
         } else {
             vcl::BadValue(name, value);
-        }
-    } else if (name == "SimplePanel") {
-        if (vcl::ParseBool(name, value)) {
-            vcl::BadValue(name, value); // the bar always shows its panels
         }
     } else {
         TControl::SetProperty(name, value);

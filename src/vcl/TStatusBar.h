@@ -27,7 +27,6 @@ private:
 class TStatusBar : public TControl {
 public:
     TStatusBar(TWinControl* parent, std::string name);
-    ~TStatusBar() override;
 
     TStatusPanel& AddPanel(int width, const std::string& text);
     int PanelCount() const { return static_cast<int>(panels_.size()); }

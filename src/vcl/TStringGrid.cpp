@@ -142,21 +142,27 @@ QTableWidget* TStringGrid::table() const {
     return static_cast<QTableWidget*>(Handle());
 }
 
-int TStringGrid::ColCount() const {
-    return table()->columnCount();
-}
-
-int TStringGrid::RowCount() const {
-    return table()->rowCount() + fixedRows_;
-}
-
 void TStringGrid::SetColCount(int count) {
-    table()->setColumnCount(std::max(0, count));
-    FillItems();
+    Resize(std::max(0, count), rowCount_);
 }
 
 void TStringGrid::SetRowCount(int count) {
-    table()->setRowCount(std::max(0, count - fixedRows_));
+    Resize(colCount_, std::max(0, count));
+}
+
+void TStringGrid::Resize(int cols, int rows) {
+    std::vector<std::string> cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+    for (int row = 0; row < std::min(rows, rowCount_); ++row) {
+        for (int col = 0; col < std::min(cols, colCount_); ++col) {
+            cells[static_cast<std::size_t>(row * cols + col)] =
+                std::move(cells_[static_cast<std::size_t>(row * colCount_ + col)]);
+        }
+    }
+    cells_ = std::move(cells);
+    colCount_ = cols;
+    rowCount_ = rows;
+    table()->setColumnCount(colCount_);
+    table()->setRowCount(std::max(0, rowCount_ - fixedRows_));
     FillItems();
 }
 
@@ -190,42 +196,28 @@ void TStringGrid::SetFixedRows(int count) {
         throw std::invalid_argument(Name() + ": a grid has no or one fixed row, not " +
                                     std::to_string(count));
     }
-    if (count == fixedRows_) {
-        return;
-    }
-    // The texts move between the header and the first row of the table.
-    QTableWidget* grid = table();
-    const int columns = ColCount();
-    std::vector<std::string> first;
-    for (int col = 0; col < columns; ++col) {
-        first.push_back(Cells(col, 0));
-    }
-    if (count == 1) {
-        grid->removeRow(0);
-    } else {
-        grid->insertRow(0);
-    }
     fixedRows_ = count;
-    grid->horizontalHeader()->setVisible(fixedRows_ == 1);
+    // The first row's texts move between the header and the table's first row.
+    table()->setRowCount(std::max(0, rowCount_ - fixedRows_));
+    table()->horizontalHeader()->setVisible(fixedRows_ == 1);
     FillItems();
-    for (int col = 0; col < columns; ++col) {
-        SetCells(col, 0, first[static_cast<std::size_t>(col)]);
-    }
 }
 
 void TStringGrid::FillItems() {
     QTableWidget* grid = table();
-    for (int col = 0; col < grid->columnCount(); ++col) {
+    for (int col = 0; col < colCount_; ++col) {
         if (grid->horizontalHeaderItem(col) == nullptr) {
             grid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
         }
         for (int row = 0; row < grid->rowCount(); ++row) {
-            QTableWidgetItem* item = grid->item(row, col);
-            if (item == nullptr) {
-                item = new QTableWidgetItem();
-                grid->setItem(row, col, item);
+            if (grid->item(row, col) == nullptr) {
+                grid->setItem(row, col, new QTableWidgetItem());
             }
-            item->setFlags(Qt::ItemIsEnabled);
+            grid->item(row, col)->setFlags(Qt::ItemIsEnabled);
+        }
+        for (int row = 0; row < rowCount_; ++row) {
+            ItemFor(col, row)->setText(
+                AnsiToQString(cells_[static_cast<std::size_t>(row * colCount_ + col)]));
         }
     }
 }
@@ -245,17 +237,15 @@ QTableWidgetItem* TStringGrid::ItemFor(int col, int row) const {
 
 std::string TStringGrid::Cells(int col, int row) const {
     CheckCell(col, row);
-    const QTableWidgetItem* item = ItemFor(col, row);
-    return item == nullptr ? std::string() : QStringToAnsi(item->text());
+    return cells_[static_cast<std::size_t>(row * colCount_ + col)];
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
     const vcl::trace::PropertyTrace traced(Name(), {"Cells", col, row},
                                            [=, this] { return Cells(col, row); });
     CheckCell(col, row);
-    if (QTableWidgetItem* item = ItemFor(col, row)) {
-        item->setText(AnsiToQString(text));
-    }
+    cells_[static_cast<std::size_t>(row * colCount_ + col)] = text;
+    ItemFor(col, row)->setText(AnsiToQString(text));
 }
 
 void TStringGrid::ApplyLook() {
@@ -280,11 +270,7 @@ void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
     } else if (name == "FixedCols") {
         SetFixedCols(vcl::ParseInt(name, value));
     } else if (name == "FixedRows") {
-        const int count = vcl::ParseInt(name, value);
-        if (count != 0 && count != 1) {
-            vcl::BadValue(name, value);
-        }
-        SetFixedRows(count);
+        SetFixedRows(vcl::ParseInt(name, value));
     } else if (name == "ScrollBars") {
         vcl::SetScrollBars(table(), name, value);
     } else {

@@ -3,10 +3,14 @@
 // and screen readers take it as the column headers. Its first column is
 // fixed too: drawn as headers, and the cursor keys pass over it. The cells
 // are a display: the user cannot edit them. With the focus on the grid the
-// cursor keys move between cells and Tab leaves it.
+// cursor keys move between cells and Tab leaves it. The grid keeps its texts
+// itself and shows them in the table's items.
 #pragma once
 
 #include "vcl/TControl.h"
+
+#include <string>
+#include <vector>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -15,8 +19,8 @@ class TStringGrid : public TControl {
 public:
     TStringGrid(TWinControl* parent, std::string name);
 
-    int ColCount() const;
-    int RowCount() const;
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
     void SetColCount(int count);
     void SetRowCount(int count);
     void SetDefaultColWidth(int width);
@@ -39,8 +43,13 @@ private:
     void CheckCell(int col, int row) const;
     // The item that holds a cell: a header item for the fixed row.
     QTableWidgetItem* ItemFor(int col, int row) const;
-    // Gives every cell an item that the user can neither edit nor select.
+    void Resize(int cols, int rows);
+    // Gives every cell an item that the user can neither edit nor select,
+    // showing the cell's text.
     void FillItems();
     int fixedCols_ = 1;
     int fixedRows_ = 1;
+    int colCount_ = 0;
+    int rowCount_ = 0;
+    std::vector<std::string> cells_; // row by row, the fixed row first
 };

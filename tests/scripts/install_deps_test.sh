@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/install-deps.sh against stand-ins for dpkg-query, id, sudo
 # and apt-get, so that every road through it can be tried on any machine:
-# quiet success, a failing step with its log, no root and no sudo, and the
-# package sets of run, test and fuzz.
+# quiet success, a failing step with its log, no root and no sudo, an unknown
+# purpose, and the package sets of run, test and fuzz.
 # Usage: install_deps_test.sh SCRIPT
 set -uo pipefail
 script=$(realpath "$1")
@@ -28,11 +28,16 @@ cat >"$bin/id" <<'STUB'
 #!/bin/bash
 echo "$UID_SEEN"
 STUB
-# apt-get talks a lot, fails when APT_FAILS says so, and records its calls.
+# apt-get talks a lot, fails when APT_FAILS or APT_UPDATE_FAILS says so, and
+# records its calls.
 cat >"$bin/apt-get" <<'STUB'
 #!/bin/bash
 echo "apt-get $*" >>"$CALLS"
 for i in $(seq 50); do echo "Reading package lists... $i"; done
+if [ "$1" = update ] && [ -n "${APT_UPDATE_FAILS:-}" ]; then
+  echo "E: The repository '$APT_UPDATE_FAILS' does not have a Release file."
+  exit 100
+fi
 if [ "$1" = install ] && [ -n "${APT_FAILS:-}" ]; then
   echo "E: Unable to locate package $APT_FAILS"
   exit 100
@@ -49,7 +54,8 @@ sudo_stub() {
 try() {
   : >"$work/calls"
   out=$(env -i PATH="$bin" INSTALLED="$work/installed" UID_SEEN="${UID_SEEN:-1000}" \
-    CALLS="$work/calls" APT_FAILS="${APT_FAILS:-}" TMPDIR="$work" \
+    CALLS="$work/calls" APT_FAILS="${APT_FAILS:-}" APT_UPDATE_FAILS="${APT_UPDATE_FAILS:-}" \
+    TMPDIR="$work" \
     bash "$script" "$@" 2>&1)
   code=$?
 }
@@ -103,6 +109,35 @@ APT_FAILS=qt6-qpa-plugins try run
 expect "failure: exits non-zero" [ "$code" -ne 0 ]
 expect "failure: marks the step" has "packages ... failed"
 expect "failure: shows the log" has "E: Unable to locate package qt6-qpa-plugins"
+
+# A failing update stops before anything is installed.
+APT_UPDATE_FAILS="http://deb.example.org bookworm" try run
+expect "update fails: exits non-zero" [ "$code" -ne 0 ]
+expect "update fails: marks the step" has "updating the package lists ... failed"
+expect "update fails: shows the log" has "does not have a Release file"
+expect "update fails: installs nothing" bash -c "! grep -q 'apt-get install' \"\$0\"" "$work/calls"
+
+# Only what is missing reaches apt-get: of three packages a run needs, two
+# are installed already.
+printf '%s\n' cmake fonts-liberation >"$work/installed"
+try run
+install_call=$(grep '^apt-get install' "$work/calls")
+named=$(head -n 1 <<<"$out" | sed -E "s/.*'run': //")
+expect "some installed: succeeds" [ "$code" -eq 0 ]
+expect "some installed: installs what the first line names" \
+  [ "$install_call" = "apt-get install -y --no-install-recommends $named" ]
+expect "some installed: a missing one is installed" grep -qw qt6-qpa-plugins <<<"$install_call"
+for p in cmake fonts-liberation; do
+  expect "some installed: $p is not installed again" bash -c "! grep -qw -- \"\$0\" <<<\"\$1\"" \
+    "$p" "$install_call"
+done
+: >"$work/installed"
+
+# A purpose the script does not know: the usage, exit 2, nothing run.
+try deploy
+expect "unknown purpose: exit 2" [ "$code" -eq 2 ]
+expect "unknown purpose: usage" has "usage:"
+expect "unknown purpose: runs nothing" [ ! -s "$work/calls" ]
 
 # As root: no sudo needed.
 rm -f "$bin/sudo"

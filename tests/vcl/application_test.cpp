@@ -19,13 +19,18 @@ struct SeenBox {
     bool mainFormBlocked = false;
 };
 
-// Looks at the message box once it is up, then presses its OK button.
+// Looks at the message box once it is up, however long that takes, then
+// presses its OK button.
 void InspectAndCloseBox(SeenBox& seen, QWidget* mainWindow) {
-    QTimer::singleShot(0, [&seen, mainWindow] {
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&seen, mainWindow, poll] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
+        if (box == nullptr || !box->isVisible()) {
             return;
         }
+        poll->stop();
+        poll->deleteLater();
         seen.found = true;
         seen.modal = box->isModal();
         seen.title = box->windowTitle();
@@ -36,6 +41,7 @@ void InspectAndCloseBox(SeenBox& seen, QWidget* mainWindow) {
             mainWindow != nullptr && QApplication::activeModalWidget() != mainWindow;
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
+    poll->start();
 }
 
 TEST_F(ApplicationTest, TheMessageBoxIsModalWithTitleTextAndOneOkButton) {

@@ -1,5 +1,6 @@
 // Shows one window with every kind of component and saves what the X server
-// displays as a PNG, for a person to look at.
+// displays as a PNG, for a person to look at. Fails unless the X server shows
+// the window with every component drawn in its place.
 // Usage: vcl_gallery OUTPUT.png
 #include "vcl/vcl.h"
 
@@ -8,8 +9,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
+#include <QSet>
+#include <QTest>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
@@ -115,6 +119,61 @@ void Fill(TForm& form) {
     form.ApplyTabOrder();
 }
 
+// Distinct colours in a part of the picture, up to `enough`.
+int ColoursIn(const QImage& image, const QRect& part, int enough) {
+    QSet<QRgb> colours;
+    const QRect inside = part.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            colours.insert(image.pixel(x, y));
+            if (colours.size() >= enough) {
+                return enough;
+            }
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+bool HasColourNear(const QImage& image, const QRect& part, QColor colour) {
+    const QRect inside = part.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 40 &&
+                std::abs(pixel.green() - colour.green()) < 40 &&
+                std::abs(pixel.blue() - colour.blue()) < 40) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What is wrong with the X server's picture of the form, or nothing: the
+// form's face colour around the controls, every control drawn in its place
+// (more than a flat area), and the title in maroon.
+std::string WhatIsMissing(const QImage& shot, const TForm& form) {
+    if (shot.size() != form.Handle()->size()) {
+        return "a picture of the whole window";
+    }
+    if (shot.pixelColor(2, 2) != QApplication::palette().color(QPalette::Button)) {
+        return "the form's face colour";
+    }
+    for (const auto& component : form.Components()) {
+        const QWidget* widget = component->Handle();
+        const QRect place(widget->mapTo(form.Handle(), QPoint(0, 0)), widget->size());
+        if (ColoursIn(shot, place, 3) < 3) {
+            return component->Name() + " drawn in its place";
+        }
+    }
+    const QWidget* title = form.FindComponent("StaticText1")->Handle();
+    if (!HasColourNear(shot, QRect(title->mapTo(form.Handle(), QPoint(0, 0)), title->size()),
+                       QColor(0x80, 0x00, 0x00))) {
+        return "the title in maroon";
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,29 +182,40 @@ int main(int argc, char** argv) {
         return 2;
     }
     Application->Initialize();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::fprintf(stderr, "needs the X11 platform, runs on '%s'\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
     TForm* form = nullptr;
     Application->CreateForm(form);
     Fill(*form);
+    form->Show();
 
+    // The X server shows the window once it has mapped and painted it.
+    QWidget* window = form->Handle();
+    QImage shot;
+    std::string missing = "the window";
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QScreen* screen = window->screen();
+            if (screen == nullptr) {
+                return false;
+            }
+            shot = screen->grabWindow(window->winId()).toImage();
+            missing = WhatIsMissing(shot, *form);
+            return missing.empty();
+        },
+        10000);
     int result = 1;
-    // Give the window manager-less server a moment to map and paint the window.
-    QTimer::singleShot(800, [&] {
-        QWidget* window = form->Handle();
-        QScreen* screen = window->screen();
-        QPixmap shot = screen != nullptr ? screen->grabWindow(window->winId()) : QPixmap();
-        if (shot.isNull() || shot.width() < form->ClientWidth()) {
-            shot = window->grab(); // the server gave nothing: the widgets' own picture
-        }
-        if (!shot.isNull() && shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-            std::printf("saved %s (%dx%d, platform %s)\n", argv[1], shot.width(), shot.height(),
-                        qPrintable(QGuiApplication::platformName()));
-            result = 0;
-        } else {
-            std::fprintf(stderr, "could not save %s\n", argv[1]);
-        }
-        form->Close();
-    });
-    Application->Run();
+    if (!shown) {
+        std::fprintf(stderr, "the X server's picture lacks %s\n", missing.c_str());
+    } else if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "could not save %s\n", argv[1]);
+    } else {
+        std::printf("saved %s (%dx%d)\n", argv[1], shot.width(), shot.height());
+        result = 0;
+    }
     delete form;
     return result;
 }

@@ -1,9 +1,9 @@
 #include "form_fixture.h"
-#include "vcl/detail/AnsiText.h"
 #include "vcl/TPanel.h"
 #include "vcl/TStatusBar.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -18,13 +18,12 @@ protected:
         bar->AddPanel(50, "A");
         bar->AddPanel(150, "L\xE4nge Eingabetext");
     }
+    // The panel's label as the eye finds it: the index-th from the left.
     QLabel* Label(int index) const {
-        for (QLabel* label : bar->Handle()->findChildren<QLabel*>()) {
-            if (label->text() == AnsiToQString(bar->Panels(index).Text())) {
-                return label;
-            }
-        }
-        return nullptr;
+        auto labels = bar->Handle()->findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(),
+                  [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+        return index < labels.size() ? labels.at(index) : nullptr;
     }
 
     TStatusBar* bar = nullptr;
@@ -35,7 +34,9 @@ TEST_F(StatusBarTest, PanelsShowTheirTextsAtTheirWidths) {
     ASSERT_EQ(bar->PanelCount(), 3);
     bar->Panels(1).SetText("66");
     EXPECT_EQ(bar->Panels(1).Text(), "66");
-    ASSERT_NE(Label(1), nullptr);
+    ASSERT_NE(Label(2), nullptr);
+    EXPECT_EQ(Label(0)->text(), QStringLiteral("Aktueller Key"));
+    EXPECT_EQ(Label(1)->text(), QStringLiteral("66"));
     EXPECT_EQ(Label(2)->text(), QString::fromUtf16(u"L\u00E4nge Eingabetext"));
     EXPECT_EQ(bar->Panels(0).Width(), 100);
     EXPECT_EQ(bar->Panels(1).Width(), 50);

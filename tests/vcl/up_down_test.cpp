@@ -51,21 +51,29 @@ TEST_F(UpDownTest, AClickAtALimitChangesNothingAndFiresNothing) {
     EXPECT_EQ(events.size(), 1U);
 }
 
+// Waits that end as soon as the awaited step comes: long enough for the
+// first pause and several repeats on a busy machine. A step that must not
+// come is awaited for several repeat intervals.
+constexpr int kSeveralRepeats = 3000;
+constexpr int kQuiet = 300;
+
 TEST_F(UpDownTest, HoldingAnArrowRepeatsUntilReleased) {
     QTest::mousePress(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
-    QTest::qWait(1200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }, kSeveralRepeats))
+        << "the held arrow repeats";
     QTest::mouseRelease(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
     const std::size_t held = events.size();
-    EXPECT_GE(held, 3U);
     EXPECT_EQ(updown->Position(), 66 + static_cast<int>(held));
-    QTest::qWait(300);
-    EXPECT_EQ(events.size(), held) << "no step after the release";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return events.size() > held; }, kQuiet))
+        << "no step after the release";
 }
 
 TEST_F(UpDownTest, HoldingStopsAtTheLimit) {
     updown->SetPosition(88);
     QTest::mousePress(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
-    QTest::qWait(1200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return updown->Position() == 90; }, kSeveralRepeats));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return events.size() > 2; }, kQuiet))
+        << "held at the limit, nothing more fires";
     QTest::mouseRelease(updown->Handle(), Qt::LeftButton, {}, ArrowPoint(btNext));
     EXPECT_EQ(updown->Position(), 90);
     EXPECT_EQ(events.size(), 2U);

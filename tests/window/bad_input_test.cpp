@@ -1,5 +1,6 @@
 // Whatever lands in the input memo, cleaning and shifting react sensibly and
 // the window never falls over.
+#include "common/same_text.h"
 #include "cp1252.h"
 #include "literal_clean.h"
 #include "window_fixture.h"
@@ -127,8 +128,13 @@ TEST_F(WindowTest, HugePasteGoesThroughTheRoad) {
     Click(Form1->BitBtn2);
     Click(Form1->BitBtn7);
     Settle();
-    EXPECT_EQ(OutputText.size(), clean.size());
-    EXPECT_EQ(MemoShown(Form1->Memo3).size(), clean.size() + (clean.size() - 1) / 5);
+    // Key B: every letter one on, Z to A.
+    std::string shifted = clean;
+    for (char& c : shifted) {
+        c = static_cast<char>('A' + (c - 'A' + 1) % 26);
+    }
+    EXPECT_TRUE(SameText(OutputText, shifted));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo3), InFives(shifted)));
 }
 
 } // namespace

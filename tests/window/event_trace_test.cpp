@@ -66,10 +66,15 @@ Lines CellChanges(const std::vector<std::string>& before, const std::vector<std:
     return lines;
 }
 
-std::vector<std::string> CipherColumn() {
-    std::vector<std::string> column;
-    for (int row = 0; row < Form1->StringGrid1->RowCount(); ++row) {
-        column.push_back(Form1->StringGrid1->Cells(1, row));
+// Column 1 of the grid as it should read for a key: row r (1 to 26) holds
+// the letter r steps after '@' moved on by the offset (Decrypt: back), round
+// the alphabet. Row 0 is the header and not compared.
+std::vector<std::string> ShiftedColumn(int offset, bool decrypt) {
+    std::vector<std::string> column(27);
+    for (int row = 1; row <= 26; ++row) {
+        const int step = decrypt ? 26 - offset : offset;
+        column[static_cast<std::size_t>(row)] =
+            std::string(1, static_cast<char>('A' + (row - 1 + step) % 26));
     }
     return column;
 }
@@ -150,7 +155,6 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
     TraceCapture trace(true);
     TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
 
-    std::vector<std::string> before = CipherColumn();
     ClickRadioItem(1);
     Settle();
     Lines expected = {
@@ -159,7 +163,7 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
         "StringGrid1.Cells[0, 0]: \"Plain\" -> \"Cipher\"",
         "StringGrid1.Cells[1, 0]: \"Cipher\" -> \"Plain\"",
     };
-    expected = Joined(expected, CellChanges(before, CipherColumn()));
+    expected = Joined(expected, CellChanges(ShiftedColumn(1, false), ShiftedColumn(1, true)));
     expected = Joined(expected, {
                                     "StatusBar1.Panels[1].Text: \"A\" -> \"66\"",
                                     "BitBtn2.Caption: \"Encrypt\" -> \"Decrypt\"",
@@ -167,7 +171,6 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
                                 });
     EXPECT_EQ(trace.Take(), expected);
 
-    before = CipherColumn();
     ClickArrow(btNext);
     Settle();
     expected = {
@@ -176,7 +179,7 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
         "Edit2.Text: \"1\" -> \"2\"",
         "StatusBar1.Panels[1].Text: \"66\" -> \"67\"",
     };
-    const Lines cells = CellChanges(before, CipherColumn());
+    const Lines cells = CellChanges(ShiftedColumn(1, true), ShiftedColumn(2, true));
     EXPECT_EQ(cells.size(), 26u);
     EXPECT_EQ(trace.Take(), Joined(expected, cells));
 

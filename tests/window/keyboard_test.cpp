@@ -216,6 +216,31 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     EXPECT_FALSE(Form1->Handle()->isVisible()) << "Alt+C closes the window";
 }
 
+// After the empty-input warning the keyboard carries on where the cleaning
+// left it: the focus is back in the window, on the stop after the clean
+// button (as after any cleaning, which disables that button), and one step
+// back reaches the clean button, usable again.
+TEST_F(WindowTest, AfterTheEmptyInputWarningTheFocusIsBackInTheWindow) {
+    ASSERT_EQ(FocusName(), "Memo1");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Tab(2);
+    ASSERT_EQ(FocusName(), "BitBtn3");
+    const std::vector<SeenBox> boxes = RunClosingBoxes([] { Press(Qt::Key_Space); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "Die Eingabeseite darf nicht leer sein!");
+    Settle();
+    EXPECT_EQ(Form1->ActiveControl(), Form1->StringGrid1);
+    // The window system makes the window active again when its box closes;
+    // the offscreen platform leaves that to the test.
+    QApplication::setActiveWindow(Form1->Handle()->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()->window()));
+    EXPECT_EQ(FocusName(), "StringGrid1");
+    BackTab();
+    EXPECT_EQ(FocusName(), "BitBtn3");
+    EXPECT_EQ(RunClosingBoxes([] { Press(Qt::Key_Space); }).size(), 1U) << "the warning again";
+}
+
 // Enter where no button has the focus presses the first usable default
 // button, except in a memo, where it starts a new line.
 struct EnterCase {

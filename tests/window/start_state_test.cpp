@@ -301,10 +301,16 @@ TEST_F(WindowTest, EditsAndMemosCarryTheirLabelsAsAccessibleNames) {
         SCOPED_TRACE(control->Name());
         EXPECT_EQ(EncodeCp1252(control->Handle()->accessibleName()), label->Caption());
     }
-    for (TControl* control :
-         std::initializer_list<TControl*>{Form1->Edit1, Form1->Memo1, Form1->Memo2, Form1->Memo3}) {
+    // Those without a label of their own are named for what they hold.
+    const std::pair<TControl*, std::string> named[] = {
+        {Form1->Edit1, "Schl\xFCsselbuchstabe"},
+        {Form1->Memo1, "Eingabetext"},
+        {Form1->Memo2, "Bereinigter Text"},
+        {Form1->Memo3, "Ausgabetext"},
+    };
+    for (const auto& [control, name] : named) {
         SCOPED_TRACE(control->Name());
-        EXPECT_FALSE(control->Handle()->accessibleName().isEmpty());
+        EXPECT_EQ(EncodeCp1252(control->Handle()->accessibleName()), name);
     }
 }
 

@@ -16,7 +16,8 @@ std::string Letter(int code) {
     return std::string(1, static_cast<char>(code));
 }
 
-// Blanks after every five letters, none at the end.
+} // namespace
+
 std::string InFives(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -27,8 +28,6 @@ std::string InFives(const std::string& text) {
     }
     return out;
 }
-
-} // namespace
 
 WindowModel::WindowModel(std::string memo1Sample) {
     memo_[1] = std::move(memo1Sample);

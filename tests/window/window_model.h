@@ -11,6 +11,9 @@
 
 namespace wintest {
 
+// The model's grouping: a blank after every five letters, none at the end.
+std::string InFives(const std::string& text);
+
 class WindowModel {
 public:
     // The window as it starts, with Memo1 holding its sample text.

@@ -1,16 +1,47 @@
 // Shows the program's real window on the X11 platform and saves a picture of
 // it to the PNG file named on the command line.
-// Fails when the platform is not X11, the window never appears, or the
-// picture is empty.
+// Fails when the platform is not X11, or the X server never shows the painted
+// window.
 #include "quendrel.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+
+namespace {
+
+// What the picture lacks of the painted window, or nothing.
+QString WhatIsMissing(const QImage& image, QSize size, const QRect& titlePlace) {
+    if (image.size() != size) {
+        return QStringLiteral("the whole window");
+    }
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    if (colours.size() < 8) {
+        return QStringLiteral("colours");
+    }
+    for (int y = titlePlace.top(); y <= titlePlace.bottom(); ++y) {
+        for (int x = titlePlace.left(); x <= titlePlace.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 0x60 && pixel.red() < 0xA0 && pixel.green() < 0x30 &&
+                pixel.blue() < 0x30) {
+                return {};
+            }
+        }
+    }
+    return QStringLiteral("the title in maroon");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -30,26 +61,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the window never appeared\n");
         return 1;
     }
-    // Let the X server and the toolkit finish painting.
-    QTest::qWait(300);
-    // The widget's own picture holds all of the window, wherever it stands.
-    const QPixmap shot = window->grab();
-    const QImage image = shot.toImage();
+    // The X server's picture of the window, once it shows the painted
+    // window: many colours, and the title in maroon.
+    const QWidget* title = Form1->StaticText1->Handle();
+    const QRect titlePlace(title->mapTo(window, QPoint(0, 0)), title->size());
+    QImage image;
+    QString lacks;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            image = window->screen()->grabWindow(window->winId()).toImage();
+            lacks = WhatIsMissing(image, window->size(), titlePlace);
+            return lacks.isEmpty();
+        },
+        10000);
     int status = 0;
-    if (image.isNull() || image.size() != window->size()) {
-        std::fprintf(stderr, "the picture is %dx%d, the window %dx%d\n", image.width(),
-                     image.height(), window->width(), window->height());
-        status = 1;
-    }
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3) {
-        for (int x = 0; x < image.width(); x += 3) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    if (colours.size() < 8) {
-        std::fprintf(stderr, "the picture shows only %lld colours\n",
-                     static_cast<long long>(colours.size()));
+    if (!shown) {
+        std::fprintf(stderr, "the X server's picture lacks %s\n", qPrintable(lacks));
         status = 1;
     }
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using workbench::CleanInput;
@@ -88,12 +90,20 @@ TEST(CleanPasses, NoPassRunsOnAnEmptyText) {
 }
 
 TEST(CleanPasses, LastPassAlwaysReportsTheFinalText) {
-    for (std::string input : {"Hallo Welt", "a 7", "\xE4\xF6\xFC 1 2", "x."}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Hallo Welt", "HALLOWELT"},
+        {"a 7", "ASIEBEN"},
+        {"\xE4\xF6\xFC 1 2", "AEOEUEEINSZWEI"},
+        {"x.", "X"},
+    };
+    for (const auto& [input, cleaned] : cases) {
         const auto passes = PassesOf(input);
         ASSERT_FALSE(passes.empty()) << input;
+        EXPECT_EQ(passes.back().text, cleaned) << input;
+        EXPECT_EQ(passes.back().cleanLength, static_cast<std::int32_t>(cleaned.size())) << input;
         const auto result = CleanInput(input);
-        EXPECT_EQ(passes.back().text, result.text) << input;
-        EXPECT_EQ(passes.back().cleanLength, result.cleanLength) << input;
+        EXPECT_EQ(result.text, cleaned) << input;
+        EXPECT_EQ(result.cleanLength, static_cast<std::int32_t>(cleaned.size())) << input;
     }
 }
 

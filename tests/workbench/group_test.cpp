@@ -27,9 +27,11 @@ TEST(GroupInFives, RemovingTheBlanksGivesTheTextBackForEveryLength) {
     std::string text;
     for (int n = 0; n < 40; ++n) {
         auto grouped = GroupInFives(text);
-        EXPECT_EQ(GroupInFives(text), grouped) << "grouping again gives the same";
-        if (!text.empty()) {
-            EXPECT_NE(grouped.back(), ' ');
+        // Every sixth character is a blank, and no other; none at the end.
+        const std::size_t blanks = text.empty() ? 0 : (text.size() - 1) / 5;
+        ASSERT_EQ(grouped.size(), text.size() + blanks) << n;
+        for (std::size_t i = 0; i < grouped.size(); ++i) {
+            EXPECT_EQ(grouped[i] == ' ', i % 6 == 5) << n << " at " << i;
         }
         std::erase(grouped, ' ');
         EXPECT_EQ(grouped, text);

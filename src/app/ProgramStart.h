@@ -6,7 +6,8 @@
 namespace app {
 
 // Ends the process for --help, --version (0) or a command line it cannot use
-// (2); otherwise returns with the toolkit running, Qt's own options applied.
+// (2); otherwise returns with the toolkit running, Qt's own options applied,
+// so that Application->Initialize() afterwards finds it started.
 void Start(int& argc, char** argv);
 
 } // namespace app

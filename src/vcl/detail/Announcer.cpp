@@ -1,0 +1,94 @@
+#include "vcl/detail/Announcer.h"
+
+#include "vcl/detail/Look.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace vcl {
+namespace {
+
+constexpr int kLongestAnnouncedText = 200;
+
+std::function<void(const QString&)>& Listener() {
+    static std::function<void(const QString&)> listener;
+    return listener;
+}
+
+// Takes no room, no mouse and no focus: it exists for screen readers only.
+class Notification : public QWidget {
+public:
+    explicit Notification(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("vcl_announcement"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(Notification* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
+    if (auto* notification = dynamic_cast<Notification*>(object)) {
+        return new NotificationAccessible(notification);
+    }
+    return nullptr;
+}
+
+Notification* NotificationOf(QWidget* window) {
+    for (QObject* child : window->children()) {
+        if (auto* notification = dynamic_cast<Notification*>(child)) {
+            return notification;
+        }
+    }
+    InstallAccessibleFactory(&MakeAccessible);
+    return new Notification(window);
+}
+
+} // namespace
+
+void SetAnnouncementListener(std::function<void(const QString&)> listener) {
+    Listener() = std::move(listener);
+}
+
+void Announce(QWidget* widget, const QString& message) {
+    if (widget == nullptr || message.isEmpty() || !widget->window()->isVisible()) {
+        return;
+    }
+    QWidget* window = widget->window();
+    if (Listener()) {
+        Listener()(message);
+    }
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    Notification* notification = NotificationOf(window);
+    // The name first, so that it is there when the screen reader asks the
+    // notification that has just shown what it says.
+    notification->setAccessibleName(message);
+    notification->hide();
+    notification->show();
+}
+
+QString ChangeAnnouncement(const QString& name, const QString& text) {
+    // Simplified after a first cut, so a long text costs no more than a short one.
+    QString shown = text.left(kLongestAnnouncedText * 4).simplified();
+    if (shown.size() > kLongestAnnouncedText) {
+        shown.truncate(kLongestAnnouncedText);
+        if (shown.back().isHighSurrogate()) {
+            shown.chop(1); // never half a character
+        }
+        shown += QChar(0x2026);
+    }
+    if (name.isEmpty() || shown.isEmpty()) {
+        return name + shown;
+    }
+    return name + QLatin1Char(' ') + shown;
+}
+
+} // namespace vcl

@@ -157,6 +157,15 @@ TEST(ChangeAnnouncement, NameThenTheTextOnOneLineCutWhereItGetsLong) {
          QStringLiteral("Text ") + QString(199, QLatin1Char('A')) + QChar(0x2026)},
         {QStringLiteral("Text"), QString(10'000'000, QLatin1Char(' ')) + QStringLiteral("B"),
          QStringLiteral("Text")},
+        // Nothing the bus would refuse: no NUL or other control character,
+        // no half character; a right-to-left mark is text and stays.
+        {QStringLiteral("Text"), QStringLiteral("a") + QChar(0) + QChar(0x1B) + QStringLiteral("b"),
+         QStringLiteral("Text a b")},
+        {QStringLiteral("Text"),
+         QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00),
+         QStringLiteral("Text a") + QChar(0xFFFD) + QStringLiteral("b") + QChar(0xFFFD)},
+        {QStringLiteral("Text"), QChar(0x200F) + QStringLiteral("ab") + emoji,
+         QStringLiteral("Text ") + QChar(0x200F) + QStringLiteral("ab") + emoji},
     };
     for (const AnnouncementCase& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());

@@ -75,9 +75,25 @@ void Announce(QWidget* widget, const QString& message) {
     notification->show();
 }
 
+// What goes to the screen reader must be valid text for the bus: control
+// characters (a NUL among them) become blanks, half characters U+FFFD.
+QString Speakable(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.category() == QChar::Other_Control) {
+            text[i] = QLatin1Char(' ');
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
+}
+
 QString ChangeAnnouncement(const QString& name, const QString& text) {
     // Simplified after a first cut, so a long text costs no more than a short one.
-    QString shown = text.left(kLongestAnnouncedText * 4).simplified();
+    QString shown = Speakable(text.left(kLongestAnnouncedText * 4)).simplified();
     if (shown.size() > kLongestAnnouncedText) {
         shown.truncate(kLongestAnnouncedText);
         if (shown.back().isHighSurrogate()) {
@@ -86,9 +102,9 @@ QString ChangeAnnouncement(const QString& name, const QString& text) {
         shown += QChar(0x2026);
     }
     if (name.isEmpty() || shown.isEmpty()) {
-        return name + shown;
+        return Speakable(name) + shown;
     }
-    return name + QLatin1Char(' ') + shown;
+    return Speakable(name) + QLatin1Char(' ') + shown;
 }
 
 } // namespace vcl

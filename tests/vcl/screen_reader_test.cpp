@@ -136,6 +136,21 @@ TEST_F(ScreenReaderTest, AMemoAnnouncesItsTextAsShown) {
     EXPECT_EQ(heard.messages, std::vector<QString>{QStringLiteral("Ausgabe IBMMP XFMU")});
 }
 
+// Qt does not pass a focused button's new caption on to screen readers; the
+// button announces it, and only while it has the focus.
+TEST_F(ScreenReaderTest, AFocusedButtonThatRelabelsItselfSaysItsNewCaption) {
+    first->OnClick = [&](TObject*) {
+        first->SetCaption("&Blocktext");
+        second->SetCaption("Anders");
+    };
+    form->SetActiveControl(first);
+    ShowForm();
+    HeardAnnouncements heard;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(heard.messages, std::vector<QString>{QStringLiteral("Blocktext")});
+}
+
 struct AnnouncementCase {
     QString name;
     QString text;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <vector>
 
 namespace vcl {
 namespace {
@@ -19,12 +20,13 @@ std::function<void(const QString&)>& Listener() {
 // Takes no room, no mouse and no focus: it exists for screen readers only.
 class Notification : public QWidget {
 public:
-    explicit Notification(QWidget* window) : QWidget(window) {
-        setObjectName(QStringLiteral("vcl_announcement"));
+    Notification(QWidget* window, int number) : QWidget(window) {
+        setObjectName(QStringLiteral("vcl_announcement_%1").arg(number));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
     }
+    quint64 shownAt = 0; // the count of announcements when it last showed
 };
 
 class NotificationAccessible : public QAccessibleWidget {
@@ -40,14 +42,30 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
-Notification* NotificationOf(QWidget* window) {
+// The screen reader asks a notification what it says some time after it
+// showed; by then the program may have announced more. So each message
+// gets a notification of its own, taken in turn from a few per window.
+constexpr int kNotificationsPerWindow = 8;
+
+Notification* NextNotificationOf(QWidget* window) {
+    std::vector<Notification*> ring;
     for (QObject* child : window->children()) {
         if (auto* notification = dynamic_cast<Notification*>(child)) {
-            return notification;
+            ring.push_back(notification);
         }
     }
-    InstallAccessibleFactory(&MakeAccessible);
-    return new Notification(window);
+    if (ring.size() < kNotificationsPerWindow) {
+        InstallAccessibleFactory(&MakeAccessible);
+        return new Notification(window, static_cast<int>(ring.size()));
+    }
+    // The one shown longest ago.
+    Notification* oldest = ring.front();
+    for (Notification* notification : ring) {
+        if (notification->shownAt < oldest->shownAt) {
+            oldest = notification;
+        }
+    }
+    return oldest;
 }
 
 } // namespace
@@ -67,7 +85,9 @@ void Announce(QWidget* widget, const QString& message) {
     if (!QAccessible::isActive()) {
         return;
     }
-    Notification* notification = NotificationOf(window);
+    static quint64 announced = 0;
+    Notification* notification = NextNotificationOf(window);
+    notification->shownAt = ++announced;
     // The name first, so that it is there when the screen reader asks the
     // notification that has just shown what it says.
     notification->setAccessibleName(message);

@@ -29,15 +29,9 @@ public:
     quint64 shownAt = 0; // the count of announcements when it last showed
 };
 
-class NotificationAccessible : public QAccessibleWidget {
-public:
-    explicit NotificationAccessible(Notification* widget)
-        : QAccessibleWidget(widget, QAccessible::Notification) {}
-};
-
 QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
     if (auto* notification = dynamic_cast<Notification*>(object)) {
-        return new NotificationAccessible(notification);
+        return new QAccessibleWidget(notification, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -54,7 +48,7 @@ Notification* NextNotificationOf(QWidget* window) {
             ring.push_back(notification);
         }
     }
-    if (ring.size() < kNotificationsPerWindow) {
+    if (ring.size() < static_cast<std::size_t>(kNotificationsPerWindow)) {
         InstallAccessibleFactory(&MakeAccessible);
         return new Notification(window, static_cast<int>(ring.size()));
     }

@@ -1,8 +1,10 @@
 #include "vcl/TBitBtn.h"
 
 #include "vcl/TForm.h"
+#include "vcl/detail/Announcer.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
+#include "vcl/detail/FramedBox.h"
 #include "vcl/detail/PropertyValues.h"
 
 #include <QIcon>
@@ -157,9 +159,15 @@ QPushButton* TBitBtn::button() const {
 
 void TBitBtn::SetCaption(const std::string& caption) {
     const vcl::trace::PropertyTrace traced(Name(), "Caption", [this] { return caption_; });
+    const bool changed = caption != caption_;
     caption_ = caption;
     ownCaption_ = true;
     ShowCaption();
+    // A button that relabels itself as it is pressed (a toggle) tells the
+    // screen reader its new name: Qt does not pass the change on.
+    if (changed && button() == button()->window()->focusWidget()) {
+        vcl::Announce(button(), vcl::WithoutMnemonic(button()->text()));
+    }
 }
 
 void TBitBtn::ShowCaption() {

@@ -28,6 +28,9 @@ void TEdit::SetText(const std::string& text) {
     const vcl::trace::PropertyTrace traced(Name(), "Text", [this] { return Text(); });
     edit()->setText(AnsiToQString(text));
     edit()->setCursorPosition(0);
+    // Even the same text again: the program has told something, such as the
+    // length of a new result that happens to be as long as the last.
+    TextAssigned();
 }
 
 void TEdit::SetProperty(std::string_view name, std::string_view value) {

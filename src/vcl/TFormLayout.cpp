@@ -253,6 +253,15 @@ void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& publis
             Fail(layout.name, field, "published field has no row in the layout");
         }
     }
+    // The focus cannot pass to a control that is not there.
+    for (const TControlLayout& row : layout.controls) {
+        for (const TPropertyValue& property : row.properties) {
+            if (property.name == "PassFocusTo" && form.FindComponent(property.value) == nullptr) {
+                Fail(layout.name, row.name,
+                     "PassFocusTo names no control: " + Quoted(property.value));
+            }
+        }
+    }
     form.ApplyTabOrder();
     if (!layout.activeControl.empty()) {
         TControl* active = form.FindComponent(layout.activeControl);

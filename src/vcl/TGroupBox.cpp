@@ -13,7 +13,7 @@ vcl::FramedBox* TGroupBox::box() const {
 
 void TGroupBox::SetCaption(const std::string& caption) {
     caption_ = caption;
-    box()->setTitle(AnsiToQString(caption_));
+    box()->SetCaption(AnsiToQString(caption_));
 }
 
 void TGroupBox::SetProperty(std::string_view name, std::string_view value) {

@@ -2,9 +2,9 @@
 
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
+#include "vcl/detail/Look.h"
 #include "vcl/memo/LineBlocks.h"
 #include "vcl/memo/LongRuns.h"
-#include "vcl/detail/Look.h"
 #include "vcl/memo/MemoEditor.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -227,12 +227,14 @@ void TMemo::SetText(const std::string& text) {
     const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     pending_->text.assign(text);
     ScheduleFlush();
+    TextAssigned();
 }
 
 void TMemo::SetText(std::string&& text) {
     const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     pending_->text = std::move(text);
     ScheduleFlush();
+    TextAssigned();
 }
 
 void TMemo::ScheduleFlush() {

@@ -54,9 +54,7 @@ vcl::FramedBox* TRadioGroup::box() const {
 
 void TRadioGroup::SetCaption(const std::string& caption) {
     caption_ = caption;
-    box()->setTitle(AnsiToQString(caption_));
-    // Screen readers would otherwise name the group after the box around it.
-    box()->setAccessibleName(vcl::WithoutMnemonic(box()->title()));
+    box()->SetCaption(AnsiToQString(caption_));
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {

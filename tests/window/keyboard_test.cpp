@@ -166,9 +166,9 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     Press(Qt::Key_Space);
     EXPECT_EQ(MemoShown(Form1->Memo2), "HALLOWELT");
     EXPECT_EQ(EditShown(Form1->Edit4), "9");
-    EXPECT_EQ(FocusName(), "StringGrid1") << "the disabled button passed the focus on";
+    EXPECT_EQ(FocusName(), "BitBtn2") << "the clean button passed the focus to the next step";
 
-    BackTab(4);
+    BackTab(3);
     ASSERT_EQ(FocusName(), "UpDown1");
     Press(Qt::Key_Up);
     EXPECT_EQ(EditShown(Form1->Edit1), "C");
@@ -180,9 +180,7 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     ASSERT_EQ(FocusName(), "BitBtn2");
     Press(Qt::Key_Return);
     EXPECT_EQ(MemoShown(Form1->Memo3), "JCNNQYGNV");
-
-    Tab(5);
-    ASSERT_EQ(FocusName(), "BitBtn7");
+    ASSERT_EQ(FocusName(), "BitBtn7") << "the action button passed the focus to the next step";
     Press(Qt::Key_Return);
     EXPECT_EQ(MemoShown(Form1->Memo3), "JCNNQ YGNV");
     EXPECT_EQ(ButtonShown(Form1->BitBtn7), "Blocktext");
@@ -206,8 +204,6 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     ASSERT_EQ(FocusName(), "BitBtn3");
     Press(Qt::Key_Space);
     EXPECT_EQ(MemoShown(Form1->Memo2), "JCNNQYGNV");
-    EXPECT_EQ(FocusName(), "StringGrid1");
-    BackTab();
     ASSERT_EQ(FocusName(), "BitBtn2");
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(MemoShown(Form1->Memo3), "HALLOWELT");
@@ -217,9 +213,9 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
 }
 
 // After the empty-input warning the keyboard carries on where the cleaning
-// left it: the focus is back in the window, on the stop after the clean
-// button (as after any cleaning, which disables that button), and one step
-// back reaches the clean button, usable again.
+// left it: the focus is back in the window, on the action button that took
+// it from the clean button (as after any cleaning), and the next stop is the
+// clean button, usable again.
 TEST_F(WindowTest, AfterTheEmptyInputWarningTheFocusIsBackInTheWindow) {
     ASSERT_EQ(FocusName(), "Memo1");
     Press(Qt::Key_A, Qt::ControlModifier);
@@ -230,13 +226,9 @@ TEST_F(WindowTest, AfterTheEmptyInputWarningTheFocusIsBackInTheWindow) {
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, "Die Eingabeseite darf nicht leer sein!");
     Settle();
-    EXPECT_EQ(Form1->ActiveControl(), Form1->StringGrid1);
-    // The window system makes the window active again when its box closes;
-    // the offscreen platform leaves that to the test.
-    QApplication::setActiveWindow(Form1->Handle()->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()->window()));
-    EXPECT_EQ(FocusName(), "StringGrid1");
-    BackTab();
+    EXPECT_EQ(QApplication::activeWindow(), Form1->Handle()->window());
+    EXPECT_EQ(FocusName(), "BitBtn2");
+    Tab();
     EXPECT_EQ(FocusName(), "BitBtn3");
     EXPECT_EQ(RunClosingBoxes([] { Press(Qt::Key_Space); }).size(), 1U) << "the warning again";
 }

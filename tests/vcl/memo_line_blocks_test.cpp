@@ -289,21 +289,32 @@ TEST_P(EachShape, UndoAfterAMenuPasteRestoresTheText) {
 }
 
 // The scroll bar's range is the plain editor's for the same text, before and
-// after the memo is touched.
+// after the memo is touched, whatever the last line holds (a short last
+// group fits where a whole one would not).
 TEST_P(EachShape, TheScrollRangeIsThePlainEditors) {
-    const std::string& text = GetParam().text;
-    Show(text);
-    ASSERT_TRUE(editor()->HoldsLineBlocks());
-    const std::unique_ptr<QPlainTextEdit> plain = Plain(text);
-    EXPECT_EQ(editor()->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
-    EXPECT_EQ(editor()->verticalScrollBar()->pageStep(), plain->verticalScrollBar()->pageStep());
-    editor()->setFocus();
-    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
-    plain->setFocus();
-    QTest::keyClick(plain.get(), Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(editor()->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
-    EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
-    EXPECT_EQ(editor()->textCursor().position(), static_cast<int>(text.size()));
+    for (const int width : {217, 229, 241, 253, 265}) {
+        for (std::size_t cut = 0; cut < 6; ++cut) {
+            const std::string text = GetParam().text.substr(0, GetParam().text.size() - cut);
+            memo->SetBounds(8, 8, width, 89);
+            Show(text);
+            ASSERT_TRUE(editor()->HoldsLineBlocks());
+            const std::unique_ptr<QPlainTextEdit> plain = Plain(text);
+            EXPECT_EQ(editor()->verticalScrollBar()->maximum(),
+                      plain->verticalScrollBar()->maximum())
+                << cut << " characters fewer, " << width << " pixels wide";
+            EXPECT_EQ(editor()->verticalScrollBar()->pageStep(),
+                      plain->verticalScrollBar()->pageStep());
+            editor()->setFocus();
+            QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+            plain->setFocus();
+            QTest::keyClick(plain.get(), Qt::Key_End, Qt::ControlModifier);
+            EXPECT_EQ(editor()->verticalScrollBar()->maximum(),
+                      plain->verticalScrollBar()->maximum());
+            EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+            EXPECT_EQ(editor()->textCursor().position(), static_cast<int>(text.size()));
+            button->setFocus();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, EachShape,

@@ -173,7 +173,7 @@ void MemoEditor::Display(QString text) {
         document()->documentLayout()->blockBoundingRect(first); // lays it out
         if (document()->blockCount() > 1 && first.layout()->lineCount() != blocks->linesPerBlock) {
             // Never seen; should the real layout differ from the scratch
-            // document's, one paragraph is always right.
+            // layout's, one paragraph is always right.
             text = Joined();
             blockLength_ = 0;
         }

@@ -228,6 +228,11 @@ public:
             if (log_.size() > 12) {
                 log_.pop_front();
             }
+            if (trace_) {
+                // A crash ends the walk without its report: the trace names the step.
+                std::printf("seed %u, step %d: %s\n", seed_, step_, action.name.c_str());
+                std::fflush(stdout);
+            }
             std::string memoClip;
             for (QPlainTextEdit* editor : {editor_, plain_}) {
                 if (action.touches) {
@@ -415,15 +420,14 @@ private:
             return action;
         }
         if (kind < 91) {
-            static const std::pair<const char*, QAbstractSlider::SliderAction> bar[] = {
-                {"line down", QAbstractSlider::SliderSingleStepAdd},
-                {"line up", QAbstractSlider::SliderSingleStepSub},
-                {"page down", QAbstractSlider::SliderPageStepAdd},
-                {"page up", QAbstractSlider::SliderPageStepSub},
-            };
-            const auto& [name, step] = bar[random_() % std::size(bar)];
-            Action action{std::string("scroll bar ") + name, [step](QPlainTextEdit* e) {
-                              e->verticalScrollBar()->triggerAction(step);
+            // A click on the bar: an arrow, the trough or the handle, by height.
+            const int y =
+                static_cast<int>(random_() % std::max(1, plain_->verticalScrollBar()->height()));
+            Action action{"scroll bar click at height " + std::to_string(y),
+                          [y](QPlainTextEdit* e) {
+                              QScrollBar* bar = e->verticalScrollBar();
+                              const QPoint at(bar->width() / 2, y);
+                              QTest::mouseClick(bar, Qt::LeftButton, {}, at);
                           }};
             action.touches = false;
             return action;
@@ -484,7 +488,8 @@ private:
         }
         const int caret = drop.position() - block.position() + static_cast<int>(text.size());
         const QTextLine last = lines->lineAt(lines->lineCount() - 1);
-        return caret > last.textStart() + last.textLength();
+        // The old layout knows no line for the old end once the text has grown.
+        return caret >= last.textStart() + last.textLength();
     }
 
     static std::string Describe(const std::string& what, QPoint at) {
@@ -498,7 +503,9 @@ private:
         if (wanted != plain_->wordWrapMode()) {
             plain_->setWordWrapMode(wanted);
             if (wanted != QTextOption::WrapAnywhere) {
-                QTest::qWait(400);
+                // The memo looks again once edits have paused.
+                (void)QTest::qWaitFor([this, wanted] { return editor_->wordWrapMode() == wanted; },
+                                      5000);
             }
             MemoDifferentialTest::Settle();
         }
@@ -579,10 +586,12 @@ private:
     MemoDifferentialTest& test_;
     Shape shape_ = Shape::Letters;
     int step_ = 0;
+    bool trace_ = qEnvironmentVariableIsSet("QUENDREL_MEMO_WALK_TRACE");
     std::deque<std::string> log_;
 };
 
-// Seeds and steps per run; QUENDREL_MEMO_WALK="first-seed seeds steps" runs more.
+// Seeds and steps per run; QUENDREL_MEMO_WALK="first-seed seeds steps" runs more,
+// and QUENDREL_MEMO_WALK_TRACE=1 prints each action before it runs.
 struct WalkSize {
     unsigned firstSeed = 1;
     unsigned seeds = 3;

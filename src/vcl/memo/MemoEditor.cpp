@@ -68,8 +68,11 @@ MemoEditor::MemoEditor() {
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         }
     });
-    // A scroll through the bar is the user's too. When the bar says so it has
-    // taken its new place but not yet scrolled; it then scrolls the paragraph.
+    // A press, a wheel or the menu on the editor's own scroll bar is a touch
+    // too: the text is handed over before the bar moves (see eventFilter).
+    verticalScrollBar()->installEventFilter(this);
+    // Any other move of the bar (a program's) hands over too. The bar has
+    // then taken its new place but not yet scrolled; it scrolls the paragraph.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
         if (HoldsLineBlocks()) {
             const int position = verticalScrollBar()->sliderPosition();
@@ -263,6 +266,22 @@ bool MemoEditor::event(QEvent* event) {
         break;
     }
     return handled;
+}
+
+bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            HandOver();
+            break;
+        default:
+            break;
+        }
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
 }
 
 bool MemoEditor::viewportEvent(QEvent* event) {

@@ -19,9 +19,9 @@
 //    apart from where one paragraph places them, and a later click would land
 //    a line off.)
 //
-// The editor's own event handlers do this; nothing outside watches its
-// events. Reading (Text(), the screen reader's text and positions) never
-// changes the document or the widget.
+// The editor's own event handlers do this (and its watch on its own scroll
+// bar); nothing outside watches its events. Reading (Text(), the screen reader's text and
+// positions) never changes the document or the widget.
 //
 // A drop inserts its text through a text cursor of the editor's own, as Qt's
 // drop would, because Qt 6.4's own insertion crashes in one case (see
@@ -71,6 +71,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Watches the editor's own scroll bar only.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 

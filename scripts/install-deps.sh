@@ -24,10 +24,11 @@ run=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 # runtimes; llvm-14 brings llvm-symbolizer, for readable crash reports.
 clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
-# its tools, the accessibility bus, and the package checks.
+# its tools, the accessibility bus, the screen reader whose speech the tests
+# check, xdotool to type as a person would, and the package checks.
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth x11-utils fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
-  dpkg-dev desktop-file-utils appstream)
+  xvfb xauth x11-utils xdotool fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
+  orca dpkg-dev desktop-file-utils appstream)
 
 case $purpose in
   run) packages=("${build[@]}" "${run[@]}") ;;

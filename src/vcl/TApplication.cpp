@@ -1,10 +1,10 @@
 #include "vcl/TApplication.h"
 
-#include "vcl/detail/AnsiText.h"
 #include "app/CommandLine.h"
 #include "app/GermanToolkitTexts.h"
 #include "app/ProgramIdentity.h"
 #include "vcl/TForm.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -122,6 +122,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Back to the window the box was over, as a window manager does; where
+    // none does, the keys would otherwise reach no window at all.
+    if (parent != nullptr && parent->isVisible()) {
+        parent->activateWindow();
+    }
     return IDOK;
 }
 

@@ -1,9 +1,11 @@
 #include "vcl/TBitBtn.h"
 
+#include "vcl/TForm.h"
+#include "vcl/detail/Announcer.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
+#include "vcl/detail/FramedBox.h"
 #include "vcl/detail/Look.h"
-#include "vcl/TForm.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -156,10 +158,18 @@ TBitBtn::TBitBtn(TWinControl* parent, std::string name)
 
 void TBitBtn::SetCaption(const std::string& caption) {
     const vcl::trace::PropertyTrace traced(Name(), "Caption", [this] { return caption_; });
+    const bool changed = caption != caption_;
     caption_ = caption;
     ownCaption_ = true;
-    if (auto* button = static_cast<QPushButton*>(Handle())) {
-        button->setText(AnsiToQString(caption_));
+    auto* button = static_cast<QPushButton*>(Handle());
+    if (button == nullptr) {
+        return;
+    }
+    button->setText(AnsiToQString(caption_));
+    // A button that relabels itself as it is pressed (a toggle) tells the
+    // screen reader its new name: Qt does not pass the change on.
+    if (changed && button == button->window()->focusWidget()) {
+        vcl::Announce(button, vcl::WithoutMnemonic(button->text()));
     }
 }
 

@@ -1,15 +1,19 @@
 #include "vcl/TControl.h"
 
+#include "vcl/TForm.h"
+#include "vcl/TWinControl.h"
+#include "vcl/detail/Announcer.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
 #include "vcl/detail/Look.h"
-#include "vcl/TWinControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -51,6 +55,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetEnabled(bool enabled) {
     const vcl::trace::PropertyTrace traced(Name(), "Enabled", [this] { return enabled_; });
+    if (!enabled && enabled_ && HoldsFocus()) {
+        PassFocusOn();
+    }
     enabled_ = enabled;
     if (widget_ != nullptr) {
         widget_->setEnabled(enabled);
@@ -94,9 +101,71 @@ void TControl::SetProperty(std::string_view name, std::string_view value) {
         if (widget_ != nullptr) {
             widget_->setAccessibleName(AnsiToQString(value));
         }
+    } else if (name == "AccessibleDescription") {
+        if (widget_ != nullptr) {
+            widget_->setAccessibleDescription(AnsiToQString(value));
+        }
+    } else if (name == "AnnounceChanges") {
+        announceChanges_ = vcl::ParseBool(name, value);
+    } else if (name == "PassFocusTo") {
+        passFocusTo_ = value;
     } else {
         vcl::UnknownProperty(name_.empty() ? "this control" : name_, name);
     }
+}
+
+bool TControl::HoldsFocus() const {
+    if (widget_ == nullptr) {
+        return false;
+    }
+    // The window's focus widget, so that this holds while a message box
+    // has the keyboard too.
+    const QWidget* focused = widget_->window()->focusWidget();
+    return focused != nullptr && (focused == widget_ || widget_->isAncestorOf(focused));
+}
+
+void TControl::PassFocusOn() {
+    if (passFocusTo_.empty()) {
+        return; // the toolkit moves it on to the next tab stop
+    }
+    const TControl* top = this;
+    while (top->parent_ != nullptr) {
+        top = top->parent_;
+    }
+    const auto* form = dynamic_cast<const TForm*>(top);
+    TControl* next = form != nullptr ? form->FindComponent(passFocusTo_) : nullptr;
+    QWidget* target = next != nullptr ? TWinControl::TabStopWidget(*next) : nullptr;
+    if (target != nullptr) {
+        // As by Tab: the focus mark shows, and screen readers follow.
+        target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        target->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void TControl::TextAssigned() {
+    if (!announceChanges_ || announcementDue_ || widget_ == nullptr) {
+        return;
+    }
+    // Once the handler is done: a handler may assign many times, and what
+    // counts is the text it leaves.
+    announcementDue_ = true;
+    QTimer::singleShot(0, widget_, [this] { AnnounceText(); });
+}
+
+void TControl::AnnounceText() {
+    announcementDue_ = false;
+    // The focused control is read by the screen reader anyway.
+    if (HoldsFocus() || widget_->window() != QApplication::activeWindow()) {
+        return;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget_);
+    QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+    if (text == nullptr || text->characterCount() == 0) {
+        return;
+    }
+    // The start is enough to tell what is there, however long the text.
+    const QString start = text->text(0, std::min(text->characterCount(), 1000));
+    vcl::Announce(widget_, vcl::ChangeAnnouncement(iface->text(QAccessible::Name), start));
 }
 
 bool TControl::CanFire() const {

@@ -48,7 +48,15 @@ public:
 
     // Sets a property from the layout by its name and text value ("Enabled",
     // "false"). Throws std::invalid_argument on a name or value the kind does
-    // not know, so a wrong layout fails at once.
+    // not know, so a wrong layout fails at once. Every kind knows these:
+    //   AccessibleName, AccessibleDescription: what a screen reader calls
+    //     the control and what it says about it after its name;
+    //   AnnounceChanges: "true" to have a screen reader told the control's
+    //     name and new text whenever the program changes its text while the
+    //     focus is elsewhere;
+    //   PassFocusTo: the control that takes the focus when this one is
+    //     disabled while it holds it (if that one can take it then), in
+    //     place of the next tab stop: where the user's work goes on.
     virtual void SetProperty(std::string_view name, std::string_view value);
 
 protected:
@@ -65,8 +73,14 @@ protected:
 
     void SetName(std::string name) { name_ = std::move(name); }
 
+    // Kinds with a text call this when the program has assigned it.
+    void TextAssigned();
+
 private:
     friend class TForm; // presses default buttons only when they can fire
+    bool HoldsFocus() const;
+    void PassFocusOn();
+    void AnnounceText();
     std::string name_;
     TWinControl* parent_;
     QPointer<QWidget> widget_;
@@ -77,4 +91,7 @@ private:
     TFont font_;
     TColor color_ = clDefault;
     int tabOrder_ = 0;
+    bool announceChanges_ = false;
+    bool announcementDue_ = false;
+    std::string passFocusTo_;
 };

@@ -24,6 +24,9 @@ void TEdit::SetText(const std::string& text) {
     auto* edit = static_cast<QLineEdit*>(Handle());
     edit->setText(AnsiToQString(text));
     edit->setCursorPosition(0);
+    // Even the same text again: the program has told something, such as the
+    // length of a new result that happens to be as long as the last.
+    TextAssigned();
 }
 
 void TEdit::SetProperty(std::string_view name, std::string_view value) {

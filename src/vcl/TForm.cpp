@@ -1,11 +1,12 @@
 #include "vcl/TForm.h"
 
+#include "vcl/TApplication.h"
+#include "vcl/TBitBtn.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/Look.h"
 #include "vcl/detail/ScreenPlacement.h"
-#include "vcl/TApplication.h"
-#include "vcl/TBitBtn.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,9 +18,21 @@ namespace {
 struct ToolkitStarted {
     ToolkitStarted() { Application->Initialize(); }
 };
+
+// A form's top-level widget, as the accessibility factory knows it.
+class TopLevelWidget : public QWidget {};
+
+// A plain widget reads as a filler; screen readers follow the focus only
+// inside what they know as a window, named by its caption.
+QAccessibleInterface* MakeWindowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<TopLevelWidget*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    return nullptr;
+}
 } // namespace
 
-class TForm::Window : private ToolkitStarted, public QWidget {
+class TForm::Window : private ToolkitStarted, public TopLevelWidget {
 public:
     TForm* form = nullptr;
 
@@ -35,11 +48,11 @@ protected:
             event->accept();
             return;
         }
-        QWidget::keyPressEvent(event);
+        TopLevelWidget::keyPressEvent(event);
     }
     // Tab and Shift+Tab from any widget inside end up here.
     bool focusNextPrevChild(bool next) override {
-        return form != nullptr ? form->SelectNext(next) : QWidget::focusNextPrevChild(next);
+        return form != nullptr ? form->SelectNext(next) : TopLevelWidget::focusNextPrevChild(next);
     }
 };
 
@@ -64,6 +77,7 @@ char32_t Accelerator(const std::string& caption) {
 } // namespace
 
 TForm::TForm() : TWinControl(nullptr, std::string(), new Window()) {
+    vcl::InstallAccessibleFactory(&MakeWindowAccessible);
     window_ = static_cast<Window*>(Handle());
     window_->form = this;
     Application->Track(this);

@@ -1,6 +1,5 @@
 #include "vcl/TFormLayout.h"
 
-#include "vcl/detail/EventTrace.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
@@ -12,6 +11,7 @@
 #include "vcl/TStatusBar.h"
 #include "vcl/TStringGrid.h"
 #include "vcl/TUpDown.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -251,6 +251,15 @@ void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& publis
     for (const std::string& field : published.FieldNames()) {
         if (std::find(bound.begin(), bound.end(), field) == bound.end()) {
             Fail(layout.name, field, "published field has no row in the layout");
+        }
+    }
+    // The focus cannot pass to a control that is not there.
+    for (const TControlLayout& row : layout.controls) {
+        for (const TPropertyValue& property : row.properties) {
+            if (property.name == "PassFocusTo" && form.FindComponent(property.value) == nullptr) {
+                Fail(layout.name, row.name,
+                     "PassFocusTo names no control: " + Quoted(property.value));
+            }
         }
     }
     form.ApplyTabOrder();

@@ -28,11 +28,13 @@ std::string TMemo::Text() const {
 void TMemo::SetText(const std::string& text) {
     const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     editor()->SetText(text);
+    TextAssigned();
 }
 
 void TMemo::SetText(std::string&& text) {
     const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
     editor()->SetText(std::move(text));
+    TextAssigned();
 }
 
 void TMemo::SetProperty(std::string_view name, std::string_view value) {

@@ -50,14 +50,11 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
 }
 
 std::string TRadioGroup::Caption() const {
-    return QStringToAnsi(static_cast<QGroupBox*>(Handle())->title());
+    return QStringToAnsi(static_cast<vcl::FramedBox*>(Handle())->Caption());
 }
 
 void TRadioGroup::SetCaption(const std::string& caption) {
-    auto* box = static_cast<QGroupBox*>(Handle());
-    box->setTitle(AnsiToQString(caption));
-    // Screen readers would otherwise name the group after the box around it.
-    box->setAccessibleName(vcl::WithoutMnemonic(box->title()));
+    static_cast<vcl::FramedBox*>(Handle())->SetCaption(AnsiToQString(caption));
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {

@@ -4,10 +4,12 @@
 #include "vcl/detail/EventTrace.h"
 #include "vcl/detail/Look.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -103,6 +105,26 @@ protected:
             if (first.isValid()) {
                 selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
             }
+        }
+        // Screen readers are told of the table taking the focus once this
+        // returns; the current cell follows then as the focused child, so
+        // that they read the row the cursor is in, as when it moves.
+        QTimer::singleShot(0, this, [this] { FocusCurrentCellForScreenReaders(); });
+    }
+
+    void FocusCurrentCellForScreenReaders() {
+        const QModelIndex current = currentIndex();
+        if (!QAccessible::isActive() || !current.isValid() || !hasFocus()) {
+            return;
+        }
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* cells = table != nullptr ? table->tableInterface() : nullptr;
+        QAccessibleInterface* cell =
+            cells != nullptr ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (cell != nullptr) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(table->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
         }
     }
 };
@@ -215,6 +237,11 @@ void TStringGrid::SetFixedRows(int count) {
 
 void TStringGrid::FillItems() {
     QTableWidget* grid = table();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->verticalHeaderItem(row) == nullptr) {
+            grid->setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
+        }
+    }
     for (int col = 0; col < grid->columnCount(); ++col) {
         if (grid->horizontalHeaderItem(col) == nullptr) {
             grid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
@@ -227,6 +254,21 @@ void TStringGrid::FillItems() {
             }
             item->setFlags(Qt::ItemIsEnabled);
         }
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        SyncRowHeader(row);
+    }
+}
+
+void TStringGrid::SyncRowHeader(int tableRow) {
+    // The hidden row header is what screen readers give as the row's
+    // header: the fixed column's text, never a row number.
+    QTableWidget* grid = table();
+    QTableWidgetItem* header = grid->verticalHeaderItem(tableRow);
+    const QTableWidgetItem* fixed = fixedCols_ > 0 ? grid->item(tableRow, 0) : nullptr;
+    const QString text = fixed != nullptr ? fixed->text() : QString();
+    if (header != nullptr && header->text() != text) {
+        header->setText(text);
     }
 }
 
@@ -255,6 +297,9 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
     CheckCell(col, row);
     if (QTableWidgetItem* item = ItemFor(col, row)) {
         item->setText(AnsiToQString(text));
+    }
+    if (col == 0 && row >= fixedRows_) {
+        SyncRowHeader(row - fixedRows_);
     }
 }
 

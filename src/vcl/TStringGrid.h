@@ -1,7 +1,8 @@
 // A grid of text cells. Its first row is fixed: it is shown as the header
 // above the columns, so it stays in view however far the other rows scroll,
 // and screen readers take it as the column headers. Its first column is
-// fixed too: drawn as headers, and the cursor keys pass over it. The cells
+// fixed too: drawn as headers, and the cursor keys pass over it; screen
+// readers take its cells as the headers of their rows. The cells
 // are a display: the user cannot edit them. With the focus on the grid the
 // cursor keys move between cells and Tab leaves it.
 #pragma once
@@ -41,6 +42,7 @@ private:
     QTableWidgetItem* ItemFor(int col, int row) const;
     // Gives every cell an item that the user can neither edit nor select.
     void FillItems();
+    void SyncRowHeader(int tableRow);
     int fixedCols_ = 1;
     int fixedRows_ = 1;
 };

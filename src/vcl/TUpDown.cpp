@@ -124,8 +124,12 @@ private:
 };
 
 // What a screen reader sees: a spin box whose value is the position, with
-// the two arrows as its increase and decrease actions.
-class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// the two arrows as its increase and decrease actions. Its text is the value
+// as the user reads it (a letter where the position is a character code):
+// screen readers speak a spin box's text before its number.
+class UpDownAccessible : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public QAccessibleTextInterface {
 public:
     explicit UpDownAccessible(ArrowPair* pair)
         : QAccessibleWidget(pair, QAccessible::SpinBox), pair_(pair) {}
@@ -139,6 +143,9 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
+        }
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
     }
@@ -175,6 +182,34 @@ public:
             return;
         }
         QAccessibleWidget::doAction(action);
+    }
+
+    // The text: read only, without caret or selection.
+    QString text(int startOffset, int endOffset) const override {
+        const QString shown = text(QAccessible::Value);
+        const int start = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
+        const int end = std::clamp(endOffset < 0 ? static_cast<int>(shown.size()) : endOffset,
+                                   start, static_cast<int>(shown.size()));
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override {
+        return static_cast<int>(text(QAccessible::Value).size());
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
 private:

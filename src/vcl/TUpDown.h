@@ -3,7 +3,7 @@
 // and Position() already holds the new value. Holding an arrow repeats. The
 // control is a tab stop: with the focus on it, Up and Down are clicks on the
 // upper and lower arrow. Screen readers see a spin box with the position as
-// its value.
+// its value, and its value text (ValueText) as the text they speak.
 #pragma once
 
 #include "vcl/TControl.h"

@@ -73,17 +73,16 @@ expect "no sudo: says why" has "sudo is not installed"
 expect "no sudo: runs no apt-get" [ ! -s "$work/calls" ]
 
 # The package sets: running needs no test tools; testing brings the
-# accessibility bus; nothing needs xdotool.
+# accessibility bus, the screen reader and xdotool to type to it.
 try run
 expect "run: Qt's platform plugins" has "qt6-qpa-plugins"
 expect "run: the fonts" has "fonts-liberation"
 expect "run: the German texts" has "qt6-translations-l10n"
-expect "run: no test tools" bash -c "! grep -Eq 'googletest|xvfb|clang' <<<\"\$0\"" "$out"
+expect "run: no test tools" bash -c "! grep -Eq 'googletest|xvfb|clang|orca' <<<\"\$0\"" "$out"
 try test
-for p in googletest xvfb at-spi2-core python3-pyatspi dbus libclang-rt-14-dev appstream; do
+for p in googletest xvfb at-spi2-core python3-pyatspi dbus orca xdotool libclang-rt-14-dev appstream; do
   expect "test: $p" has "$p"
 done
-expect "test: no xdotool" bash -c "! grep -q xdotool <<<\"\$0\"" "$out"
 try fuzz
 expect "fuzz: clang's runtimes" has "libclang-rt-14-dev"
 expect "fuzz: no Qt" bash -c "! grep -q qt6 <<<\"\$0\"" "$out"

@@ -306,7 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Edit1"},
         BrokenLayout{"published field without a row", [](auto& r) { r.erase(r.begin() + 3); },
                      "StaticText1"},
-        BrokenLayout{"name used twice", [](auto& r) { r.push_back(Row(r, "Edit1")); }, "Edit1"}),
+        BrokenLayout{"name used twice", [](auto& r) { r.push_back(Row(r, "Edit1")); }, "Edit1"},
+        BrokenLayout{"focus passed to no control",
+                     [](auto& r) {
+                         Row(r, "BitBtn1").properties.push_back({"PassFocusTo", "BitBtn9"});
+                     },
+                     "BitBtn9"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace_if(

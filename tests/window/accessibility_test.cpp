@@ -1,5 +1,6 @@
 // What a screen reader learns of the window through Qt's accessibility
 // interface: every control that takes the focus with its name and role.
+#include "common/heard_announcements.h"
 #include "cp1252.h"
 #include "window_fixture.h"
 
@@ -84,6 +85,10 @@ TEST_F(WindowTest, TheKeyIsASpinBoxWithTheLetterAsItsValue) {
     QAccessibleValueInterface* value = iface->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("B"));
+    // Screen readers speak a spin box's text before its number.
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("B"));
     EXPECT_EQ(value->currentValue().toInt(), 66);
     EXPECT_EQ(value->minimumValue().toInt(), 66);
     EXPECT_EQ(value->maximumValue().toInt(), 90);
@@ -93,6 +98,7 @@ TEST_F(WindowTest, TheKeyIsASpinBoxWithTheLetterAsItsValue) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     Settle();
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("C"));
+    EXPECT_EQ(text->text(0, -1), QStringLiteral("C"));
     EXPECT_EQ(value->currentValue().toInt(), 67);
 
     // An assistive tool's own step goes the arrows' way: the window follows.
@@ -137,6 +143,104 @@ TEST_F(WindowTest, TheGridIsATableWithItsHeaderRowAsColumnHeaders) {
     Settle();
     EXPECT_EQ(headersOf(3, 0), std::vector<std::string>{"Cipher"});
     EXPECT_EQ(headersOf(3, 1), std::vector<std::string>{"Plain"});
+}
+
+// Each row's header is its plain (or, decrypting, cipher) letter from the
+// fixed column, never a row number, whichever cell of the row is asked.
+TEST_F(WindowTest, EachGridRowHasItsFixedLetterAsItsHeader) {
+    QAccessibleTableInterface* table = Accessible(Form1->StringGrid1->Handle())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (int direction : {0, 1}) {
+        ClickRadioItem(direction);
+        Settle();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int col = 0; col < table->columnCount(); ++col) {
+                SCOPED_TRACE(std::to_string(direction) + ": cell " + std::to_string(col) + "," +
+                             std::to_string(row));
+                QAccessibleTableCellInterface* cell = table->cellAt(row, col)->tableCellInterface();
+                ASSERT_NE(cell, nullptr);
+                const auto headers = cell->rowHeaderCells();
+                ASSERT_EQ(headers.size(), 1);
+                EXPECT_EQ(NameOf(headers.front()), GridShown(0, row + 1));
+            }
+        }
+    }
+}
+
+// The two grouping buttons read alike; what they say after it tells them apart.
+TEST_F(WindowTest, TheTwoGroupingButtonsAreToldApart) {
+    QAccessibleInterface* middle = Accessible(Form1->BitBtn4->Handle());
+    QAccessibleInterface* output = Accessible(Form1->BitBtn7->Handle());
+    EXPECT_EQ(NameOf(middle), NameOf(output));
+    EXPECT_NE(middle->text(QAccessible::Description), QString());
+    EXPECT_NE(middle->text(QAccessible::Description), output->text(QAccessible::Description));
+    Click(Form1->BitBtn7);
+    EXPECT_EQ(NameOf(output), "Blocktext") << "the caption still names the button";
+}
+
+struct HeardCase {
+    const char* step;
+    const char* focusBefore;
+    Qt::Key key;
+    std::vector<QString> heard;
+    const char* focusAfter;
+};
+
+// A handler run from the keyboard: its result is announced, unless the focus
+// lands where the screen reader reads it anyway, and a button that disables
+// itself passes the focus to the next step of the work.
+TEST_F(WindowTest, WhatAHandlerDidIsHeard) {
+    TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
+    const HeardCase road[] = {
+        {"clean",
+         "BitBtn3",
+         Qt::Key_Space,
+         {QStringLiteral("Länge bereinigter Text 9")},
+         "BitBtn2"},
+        {"encrypt", "BitBtn2", Qt::Key_Space, {QStringLiteral("Ausgabetext IBMMPXFMU")}, "BitBtn7"},
+        {"groups",
+         "BitBtn7",
+         Qt::Key_Space,
+         {QStringLiteral("Blocktext"), QStringLiteral("Ausgabetext IBMMP XFMU")},
+         "BitBtn7"},
+        {"block",
+         "BitBtn7",
+         Qt::Key_Space,
+         {QStringLiteral("Fünfer-Gruppen schalten"), QStringLiteral("Ausgabetext IBMMPXFMU")},
+         "BitBtn7"},
+        {"reset",
+         "BitBtn6",
+         Qt::Key_Space,
+         {QStringLiteral("Länge bereinigter Text ?")},
+         "BitBtn6"},
+        {"decrypt",
+         "RadioGroup1",
+         Qt::Key_Down,
+         {QStringLiteral("Länge bereinigter Text ?")},
+         "RadioGroup1"},
+        {"reset again",
+         "BitBtn6",
+         Qt::Key_Space,
+         {QStringLiteral("Länge bereinigter Text ?")},
+         "BitBtn6"},
+        {"Enter in the grid",
+         "StringGrid1",
+         Qt::Key_Return,
+         {QStringLiteral("Ausgabetext GZKKNVDKS")},
+         "StringGrid1"},
+    };
+    for (const HeardCase& c : road) {
+        SCOPED_TRACE(c.step);
+        TControl* control = Form1->FindComponent(c.focusBefore);
+        Form1->SetActiveControl(control);
+        Settle();
+        HeardAnnouncements heard;
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        Settle();
+        EXPECT_EQ(heard.messages, c.heard);
+        ASSERT_NE(Form1->ActiveControl(), nullptr);
+        EXPECT_EQ(Form1->ActiveControl()->Name(), c.focusAfter);
+    }
 }
 
 // The status bar is one, and its panels read as texts.

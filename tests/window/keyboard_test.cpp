@@ -166,9 +166,9 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     Press(Qt::Key_Space);
     EXPECT_EQ(MemoShown(Form1->Memo2), "HALLOWELT");
     EXPECT_EQ(EditShown(Form1->Edit4), "9");
-    EXPECT_EQ(FocusName(), "StringGrid1") << "the disabled button passed the focus on";
+    EXPECT_EQ(FocusName(), "BitBtn2") << "the clean button passed the focus to the next step";
 
-    BackTab(4);
+    BackTab(3);
     ASSERT_EQ(FocusName(), "UpDown1");
     Press(Qt::Key_Up);
     EXPECT_EQ(EditShown(Form1->Edit1), "C");
@@ -180,9 +180,7 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     ASSERT_EQ(FocusName(), "BitBtn2");
     Press(Qt::Key_Return);
     EXPECT_EQ(MemoShown(Form1->Memo3), "JCNNQYGNV");
-
-    Tab(5);
-    ASSERT_EQ(FocusName(), "BitBtn7");
+    ASSERT_EQ(FocusName(), "BitBtn7") << "the action button passed the focus to the next step";
     Press(Qt::Key_Return);
     EXPECT_EQ(MemoShown(Form1->Memo3), "JCNNQ YGNV");
     EXPECT_EQ(ButtonShown(Form1->BitBtn7), "Blocktext");
@@ -206,8 +204,6 @@ TEST_F(WindowTest, TheWholeRoadByKeyboardAlone) {
     ASSERT_EQ(FocusName(), "BitBtn3");
     Press(Qt::Key_Space);
     EXPECT_EQ(MemoShown(Form1->Memo2), "JCNNQYGNV");
-    EXPECT_EQ(FocusName(), "StringGrid1");
-    BackTab();
     ASSERT_EQ(FocusName(), "BitBtn2");
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(MemoShown(Form1->Memo3), "HALLOWELT");

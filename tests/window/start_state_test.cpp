@@ -1,12 +1,12 @@
 // The window as it opens: every control where it belongs, with its text,
 // font and colour, the key B in the Encrypt direction, and the work not begun.
 #include "cp1252.h"
+#include "vcl/detail/FramedBox.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,8 +116,8 @@ std::pair<std::string, std::string> TextOf(TControl* control) {
     QString shown = "<no text widget>";
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         shown = b->text();
-    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        shown = g->title();
+    } else if (auto* g = dynamic_cast<vcl::FramedBox*>(w)) {
+        shown = g->Caption(); // what it paints in its frame
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         shown = e->text();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {

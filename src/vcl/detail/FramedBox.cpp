@@ -13,6 +13,12 @@ QString WithoutMnemonic(const QString& caption) {
     return shown;
 }
 
+void FramedBox::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(WithoutMnemonic(caption));
+    update();
+}
+
 void FramedBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
@@ -23,7 +29,7 @@ void FramedBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(frame);
 
-    const QString caption = title();
+    const QString& caption = caption_;
     if (caption.isEmpty()) {
         return;
     }

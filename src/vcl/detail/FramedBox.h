@@ -11,9 +11,20 @@ namespace vcl {
 // A caption as it reads: '&' marks dropped, "&&" kept as one '&'.
 QString WithoutMnemonic(const QString& caption);
 
+// The caption is its own, not the group box title: Qt would make a titled
+// box the label of every control inside, and screen readers would then say
+// the caption again before each of them. Screen readers take it as the
+// box's name instead.
 class FramedBox : public QGroupBox {
+public:
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 } // namespace vcl

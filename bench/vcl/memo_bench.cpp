@@ -150,6 +150,9 @@ int main() {
     while (!form.Handle()->windowHandle()->isExposed() && waited.elapsed() < 5000) {
         QCoreApplication::processEvents();
     }
+    // The focus elsewhere, as after a click on a button: a memo with the focus
+    // shows a text as Qt's editor does, ready for the next key.
+    plain->setFocus();
     auto reset = [&] {
         memo->SetText("x");
         Repaint(memo->Handle());
@@ -215,6 +218,35 @@ int main() {
         const double qt = Median(qtRuns);
         std::printf("  %s  TMemo %9.2f   QPlainTextEdit (wrap anywhere) %9.2f   ratio %.3fx\n",
                     c.name, ours, qt, ours / qt);
+    }
+
+    // A generated text is shown cheaply until the user first touches it; then
+    // the memo holds it as one paragraph, as Qt's editor does, and pays what
+    // Qt's editor pays to show it.
+    std::printf("\nFirst click into a generated text shown in the memo (ms)\n");
+    for (std::size_t size : {std::size_t{1} << 20, std::size_t{10} << 20}) {
+        const std::string letters = OneWord(size);
+        const QString shown = QString::fromLatin1(letters.data(), static_cast<qsizetype>(size));
+        auto* editor = static_cast<QPlainTextEdit*>(memo->Handle());
+        const double click = MedianMs(
+            1,
+            [&] {
+                reset();
+                plain->setFocus(); // the focus elsewhere, as after a button's click
+                memo->SetText(letters);
+                Repaint(memo->Handle());
+            },
+            [&] {
+                QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+                Repaint(memo->Handle());
+            });
+        const double qt = MedianMs(1, reset, [&] {
+            plain->setPlainText(shown);
+            plain->viewport()->repaint();
+        });
+        std::printf("  one word, %2zu MB   first click %9.2f   QPlainTextEdit showing it %9.2f   "
+                    "ratio %.3fx\n",
+                    size >> 20, click, qt, click / qt);
     }
 
     // What the note on a memo of our own builds on: the same letters cut into

@@ -8,8 +8,11 @@
 #include "common/same_text.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace wintest {
 namespace {
@@ -70,6 +73,56 @@ TEST_F(WindowTest, AnEditInAGeneratedMemoShowsAndTheNextClickReplacesIt) {
     Click(Form1->BitBtn4);
     Settle();
     EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), workbench::GroupInFives(CleanText)));
+}
+
+// Qt 6.4's own drop crashes when the text dropped runs past the old end of a
+// short paragraph that the view shows only in part, at its bottom edge. Each
+// memo takes such a drop and inserts the text where it fell.
+TEST_F(WindowTest, ADropPastTheEndOfAShortParagraphGoesInIntoEachMemo) {
+    const QString lines = QStringLiteral("eins\nzwei\ndrei\nvier\nfuenf\nsechs\nsieben\nacht\n"
+                                         "neun\nzehn\nelf\nzwoelf");
+    const QString dropped(60, QLatin1Char('x'));
+    for (TMemo* memo : {Form1->Memo1, Form1->Memo2, Form1->Memo3}) {
+        PasteReplacingAll(memo, lines);
+        Settle();
+        auto* editor = static_cast<QPlainTextEdit*>(memo->Handle());
+        editor->verticalScrollBar()->setValue(0);
+        Settle();
+        // The first paragraph cut off by the bottom edge, and a place inside it.
+        const int bottom = editor->viewport()->height();
+        QTextCursor inside(editor->document());
+        for (QTextBlock block = editor->document()->begin(); block.isValid();
+             block = block.next()) {
+            inside.setPosition(block.position() + 1);
+            const QRect caret = editor->cursorRect(inside);
+            if (caret.bottom() >= bottom) {
+                break;
+            }
+        }
+        const QRect caret = editor->cursorRect(inside);
+        ASSERT_LT(caret.top(), bottom) << memo->Name() << ": no paragraph at the bottom edge";
+        const QPoint at = caret.center();
+        const int position = editor->cursorForPosition(at).position();
+        QString expected = lines;
+        expected.insert(position, dropped);
+
+        QMimeData data;
+        data.setText(dropped);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(editor->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(editor->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(editor->viewport(), &drop);
+        Settle();
+        EXPECT_TRUE(drop.isAccepted()) << memo->Name();
+        expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        EXPECT_TRUE(SameText(memo->Text(), expected.toStdString())) << memo->Name();
+        EXPECT_EQ(editor->textCursor().position(), position + dropped.size()) << memo->Name();
+        // One step of the undo history, as every drop.
+        editor->undo();
+        EXPECT_EQ(editor->toPlainText(), lines) << memo->Name();
+    }
 }
 
 TEST_F(WindowTest, DecomposedLettersCleanAsTheirComposedForms) {

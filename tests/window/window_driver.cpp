@@ -1,12 +1,12 @@
 #include "window_driver.h"
 
 #include "cp1252.h"
-#include "vcl/memo/LineBlocks.h"
 #include "vcl/memo/MemoEditor.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -19,7 +19,9 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -226,12 +228,31 @@ std::string MemoShown(TMemo* memo) {
         return "<no editor>";
     }
     // The raw text: the plain-text view would turn no-break spaces into blanks.
-    const QString raw = editor->document()->toRawText();
-    // A long generated text is held one block per display line; those breaks
-    // are not shown as breaks.
+    QTextDocument* document = editor->document();
     const auto* memoEditor = dynamic_cast<const vcl::MemoEditor*>(editor);
-    return EncodeCp1252(
-        memoEditor != nullptr && memoEditor->HoldsLineBlocks() ? vcl::JoinLineBlocks(raw) : raw);
+    if (memoEditor == nullptr || !memoEditor->HoldsLineBlocks()) {
+        return EncodeCp1252(document->toRawText());
+    }
+    // A long generated text may be shown in blocks that end where display
+    // lines end. Read here line by line: every block but the last must fill
+    // its lines, each as long as the first, or the blocks would show.
+    QString shown;
+    qsizetype lineLength = -1;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block); // lays it out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const bool last = !block.next().isValid() && i + 1 == layout->lineCount();
+            if (lineLength < 0) {
+                lineLength = line.textLength();
+            } else if (!last && line.textLength() != lineLength) {
+                return "<a block break shows as a short line>";
+            }
+            shown += block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return EncodeCp1252(shown);
 }
 
 std::string EditShown(TEdit* edit) {

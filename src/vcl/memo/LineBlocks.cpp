@@ -3,7 +3,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -38,20 +37,26 @@ qsizetype ShapePeriod(QStringView text) {
     return period;
 }
 
-// The number of characters in each line when the editor lays out the sample,
-// if all its full lines hold the same number; 0 otherwise. The editor's own
-// document lays it out, with its font, options and width.
-qsizetype UniformLineLength(QPlainTextEdit* editor, QStringView sample) {
-    editor->setPlainText(sample.toString());
-    const QTextBlock block = editor->document()->firstBlock();
-    editor->document()->documentLayout()->blockBoundingRect(block); // lays the block out
-    const QTextLayout* lines = block.layout();
-    if (lines == nullptr || lines->lineCount() < 3) {
+// The number of characters in each line when a plain editor lays out the
+// sample, if all its full lines hold the same number; 0 otherwise. A scratch
+// layout takes the font and options of the model document and the width its
+// lines get in the editor's viewport, as the editor's own layout does.
+qsizetype UniformLineLength(const QTextDocument& like, qreal textWidth, QStringView sample) {
+    QTextLayout lines(sample.toString(), like.defaultFont());
+    lines.setTextOption(like.defaultTextOption());
+    const qreal lineWidth = textWidth - 2 * like.documentMargin();
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+    }
+    lines.endLayout();
+    if (lines.lineCount() < 3) {
         return 0;
     }
-    const qsizetype length = lines->lineAt(0).textLength();
-    for (int i = 1; i + 1 < lines->lineCount(); ++i) {
-        if (lines->lineAt(i).textLength() != length) {
+    const qsizetype length = lines.lineAt(0).textLength();
+    for (int i = 1; i + 1 < lines.lineCount(); ++i) {
+        if (lines.lineAt(i).textLength() != length) {
             return 0;
         }
     }
@@ -60,9 +65,11 @@ qsizetype UniformLineLength(QPlainTextEdit* editor, QStringView sample) {
 
 } // namespace
 
-std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView text) {
-    if (text.size() <= kShortestCut || editor->lineWrapMode() != QPlainTextEdit::WidgetWidth ||
-        !QFontInfo(editor->document()->defaultFont()).fixedPitch()) {
+std::optional<LineBlocks> CutIntoLineBlocks(const QTextDocument& like, qreal textWidth,
+                                            int linesInView, QStringView text) {
+    if (text.size() <= kShortestCut || textWidth <= 0 ||
+        like.defaultTextOption().wrapMode() == QTextOption::NoWrap ||
+        !QFontInfo(like.defaultFont()).fixedPitch()) {
         return std::nullopt;
     }
     const qsizetype period = ShapePeriod(text);
@@ -72,13 +79,12 @@ std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView 
     // Every line then starts at a group's start, so every line looks alike.
     // A few lines are enough to see their length; the font's widest letter
     // says how many characters at least a few lines hold.
-    const qreal widest = QFontMetricsF(editor->document()->defaultFont()).maxWidth();
-    const auto fewLines =
-        static_cast<qsizetype>(4 * editor->viewport()->width() / std::max(widest, 1.0));
-    qsizetype length =
-        UniformLineLength(editor, text.first(std::clamp<qsizetype>(fewLines, 64, kLongestSample)));
+    const qreal widest = QFontMetricsF(like.defaultFont()).maxWidth();
+    const auto fewLines = static_cast<qsizetype>(4 * textWidth / std::max(widest, 1.0));
+    qsizetype length = UniformLineLength(
+        like, textWidth, text.first(std::clamp<qsizetype>(fewLines, 64, kLongestSample)));
     if (length == 0) {
-        length = UniformLineLength(editor, text.first(kLongestSample));
+        length = UniformLineLength(like, textWidth, text.first(kLongestSample));
     }
     if (length == 0 || length % period != 0) {
         return std::nullopt;
@@ -89,24 +95,34 @@ std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView 
     blocks.lineLength = length;
     blocks.linesPerBlock = static_cast<int>(std::max<qsizetype>(1, kBlockLength / length));
     const qsizetype blockLength = length * blocks.linesPerBlock;
+    // The editor's scroll range counts the lines that fit at the bottom from
+    // the last block's layout; while all of them lie in the last block it
+    // counts them as for one paragraph, so the last block holds more lines
+    // than the view.
+    const qsizetype lastLength =
+        std::max(blockLength, length * (static_cast<qsizetype>(std::max(linesInView, 0)) + 2));
     blocks.text.reserve(text.size() + text.size() / blockLength + 1);
-    for (qsizetype at = 0; at < text.size(); at += blockLength) {
-        if (at > 0) {
-            blocks.text += QLatin1Char('\n');
-        }
+    qsizetype at = 0;
+    for (; text.size() - at - blockLength >= lastLength; at += blockLength) {
         blocks.text += text.mid(at, blockLength);
+        blocks.text += QLatin1Char('\n');
     }
+    blocks.text += text.mid(at);
     return blocks;
 }
 
-void CountLines(QPlainTextEdit* editor, const LineBlocks& blocks) {
-    QTextDocument* document = editor->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+void CountLines(QTextDocument* document, const LineBlocks& blocks) {
+    const QTextBlock last = document->lastBlock();
+    for (QTextBlock block = document->begin(); block != last; block = block.next()) {
         const qsizetype characters = block.length() - 1;
         block.setLineCount(static_cast<int>(
             std::max<qsizetype>(1, (characters + blocks.lineLength - 1) / blocks.lineLength)));
     }
+    // The last line of the text may hold more characters than the others: a
+    // short last word fits where a whole group would not. The last block is
+    // laid out for real.
     QAbstractTextDocumentLayout* layout = document->documentLayout();
+    layout->blockBoundingRect(last);
     emit layout->documentSizeChanged(layout->documentSize());
 }
 

@@ -10,7 +10,7 @@
 #include <QStringView>
 #include <optional>
 
-class QPlainTextEdit;
+class QTextDocument;
 
 namespace vcl {
 
@@ -20,15 +20,19 @@ struct LineBlocks {
     int linesPerBlock = 0;    // every block but the last holds this many lines
 };
 
-// The text cut into blocks of whole display lines of the editor, as its font,
-// width and wrap mode lay out the first lines (the editor is given those
-// first lines to lay out); nothing when the text is short or of another
-// shape, or when its lines would not all be alike.
-std::optional<LineBlocks> CutIntoLineBlocks(QPlainTextEdit* editor, QStringView text);
+// The text cut into blocks of whole display lines of a plain editor whose
+// document has the font, options and margin of `like` and is laid out at
+// textWidth (the editor's viewport width), whose view shows linesInView lines.
+// The first lines are measured in a scratch layout; nothing when the text is
+// short or of another shape, or when its lines would not all be alike. Every
+// block but the last holds the same number of lines; the last holds more
+// than the view.
+std::optional<LineBlocks> CutIntoLineBlocks(const QTextDocument& like, qreal textWidth,
+                                            int linesInView, QStringView text);
 
-// Tells the editor's layout how many lines each block holds, so that the
-// scroll range is right before the blocks out of view are laid out.
-void CountLines(QPlainTextEdit* editor, const LineBlocks& blocks);
+// Tells a plain editor's document layout how many lines each block holds, so
+// that the scroll range is right before the blocks out of view are laid out.
+void CountLines(QTextDocument* document, const LineBlocks& blocks);
 
 // The hidden block breaks taken out again.
 QString JoinLineBlocks(QStringView blocks);

@@ -1,6 +1,5 @@
 #include "vcl/memo/MemoAccessible.h"
 
-#include "vcl/memo/LineBlocks.h"
 #include "vcl/detail/Look.h"
 #include "vcl/memo/MemoEditor.h"
 
@@ -9,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <tuple>
 
 namespace vcl {
 namespace {
@@ -58,15 +58,14 @@ void* MemoAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 void MemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    const QTextCursor cursor = editor()->textCursor();
-    if (selectionIndex == 0 && cursor.hasSelection()) {
-        *startOffset = editor()->ToTextOffset(cursor.selectionStart());
-        *endOffset = editor()->ToTextOffset(cursor.selectionEnd());
+    if (selectionIndex == 0) {
+        std::tie(*startOffset, *endOffset) = editor()->ShownSelection();
     }
 }
 
 int MemoAccessible::selectionCount() const {
-    return editor()->textCursor().hasSelection() ? 1 : 0;
+    const auto [start, end] = editor()->ShownSelection();
+    return start != end ? 1 : 0;
 }
 
 void MemoAccessible::addSelection(int startOffset, int endOffset) {
@@ -75,6 +74,7 @@ void MemoAccessible::addSelection(int startOffset, int endOffset) {
 
 void MemoAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
+        editor()->HandOver();
         QTextCursor cursor = editor()->textCursor();
         cursor.clearSelection();
         editor()->setTextCursor(cursor);
@@ -85,6 +85,7 @@ void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOf
     if (selectionIndex != 0) {
         return;
     }
+    editor()->HandOver(); // a selection is the user's to work with
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(editor()->ToDocumentPosition(startOffset));
     cursor.setPosition(editor()->ToDocumentPosition(endOffset), QTextCursor::KeepAnchor);
@@ -92,29 +93,22 @@ void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 }
 
 int MemoAccessible::cursorPosition() const {
-    return editor()->ToTextOffset(editor()->textCursor().position());
+    return editor()->ShownCursorPosition();
 }
 
 void MemoAccessible::setCursorPosition(int position) {
+    editor()->HandOver();
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(editor()->ToDocumentPosition(position));
     editor()->setTextCursor(cursor);
 }
 
 QString MemoAccessible::text(int startOffset, int endOffset) const {
-    QTextCursor cursor(editor()->document());
-    cursor.setPosition(editor()->ToDocumentPosition(startOffset));
-    cursor.setPosition(editor()->ToDocumentPosition(endOffset), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    if (editor()->HoldsLineBlocks()) {
-        return JoinLineBlocks(text);
-    }
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    return editor()->ShownText(startOffset, endOffset);
 }
 
 int MemoAccessible::characterCount() const {
-    return editor()->ToTextOffset(editor()->document()->characterCount() - 1);
+    return editor()->ShownLength();
 }
 
 QRect MemoAccessible::characterRect(int offset) const {
@@ -130,6 +124,7 @@ int MemoAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 void MemoAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    editor()->HandOver();
     QTextCursor cursor(editor()->document());
     cursor.setPosition(editor()->ToDocumentPosition(endIndex));
     editor()->setTextCursor(cursor);

@@ -1,6 +1,8 @@
-// What a screen reader reads of a memo: its text as the user sees it, without
-// the breaks between the blocks that a long generated text is held in, and
-// positions in that text.
+// What a screen reader reads of a memo: its text as the user sees it (a
+// pending assignment as it will be shown, a long text held in blocks without
+// the breaks between them) and positions in that text. Reading changes
+// nothing; setting the caret or a selection first makes the text the user's,
+// as a click would.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,0 +1,631 @@
+// A memo holding a long generated text beside a plain QPlainTextEdit of the
+// same font, size and text, wrapping as the text's shape asks. A seeded
+// random walk of user actions goes to both, and after every step the two must
+// agree in text, selection, scroll range and position, undo and redo, and
+// what a copy or cut puts on the clipboard. A difference names the seed, the
+// step, the last actions and the text around the first difference.
+#include "form_fixture.h"
+#include "vcl/TMemo.h"
+#include "vcl/memo/MemoEditor.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace {
+
+// The wrap mode a plain editor needs for this text: a run of more than 2,000
+// characters without a blank wraps anywhere (word wrap would cost quadratic
+// time there), any other text at word boundaries.
+QTextOption::WrapMode WrapFor(const QString& text) {
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > 2000) {
+            return QTextOption::WrapAnywhere;
+        }
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+QAccessibleTextInterface* TextInterface(QWidget* editor) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
+    return accessible != nullptr ? accessible->textInterface() : nullptr;
+}
+
+// Every display line of the document, in order, laying out every block.
+std::vector<QString> DisplayLines(QPlainTextEdit* editor) {
+    std::vector<QString> lines;
+    QTextDocument* document = editor->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.push_back(block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    return lines;
+}
+
+// The plain editor's text as the memo gives it: code page bytes, CR LF.
+std::string AsMemoText(const QString& raw) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(raw.size()));
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n')) {
+            text += "\r\n";
+        } else {
+            text += static_cast<char>(c.unicode() < 256 ? c.unicode() : '?');
+        }
+    }
+    return text;
+}
+
+std::string Around(const std::string& text, std::size_t at) {
+    const std::size_t from = at > 30 ? at - 30 : 0;
+    return "\"" + text.substr(from, 60) + "\"";
+}
+
+// Where two texts first part, with the text around it on both sides.
+std::string FirstDifference(const std::string& memo, const std::string& plain) {
+    std::size_t at = 0;
+    while (at < memo.size() && at < plain.size() && memo[at] == plain[at]) {
+        ++at;
+    }
+    std::ostringstream out;
+    out << "lengths " << memo.size() << " (memo) and " << plain.size()
+        << " (plain), first difference at " << at << ": memo " << Around(memo, at) << ", plain "
+        << Around(plain, at);
+    return out.str();
+}
+
+enum class Shape { Letters, GroupsOfFive };
+
+std::string Generated(Shape shape, std::size_t letters, std::mt19937& random) {
+    std::string text;
+    for (std::size_t i = 0; i < letters; ++i) {
+        if (shape == Shape::GroupsOfFive && i > 0 && i % 5 == 0) {
+            text += ' ';
+        }
+        text += static_cast<char>('A' + random() % 26);
+    }
+    return text;
+}
+
+class MemoDifferentialTest : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        form->SetBounds(20, 20, 900, 420);
+        memo = form->Create<TMemo>(form.get(), "Memo2");
+        memo->SetBounds(8, 8, 217, 89); // the cleaned-text memo's size and font
+        memo->SetFont(TFont{"Courier New", 13, true, false, clGreen});
+        plain = new QPlainTextEdit(form->Handle());
+        plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain->setTabChangesFocus(true);
+        // A long run makes the memo wrap anywhere as soon as an edit builds
+        // it; the plain editor follows its text's shape at the same moment.
+        QObject::connect(plain->document(), &QTextDocument::contentsChange, plain, [this] {
+            if (plain->wordWrapMode() != QTextOption::WrapAnywhere &&
+                WrapFor(plain->document()->toRawText()) == QTextOption::WrapAnywhere) {
+                plain->setWordWrapMode(QTextOption::WrapAnywhere);
+            }
+        });
+        elsewhere = new QPushButton(QStringLiteral("elsewhere"), form->Handle());
+        elsewhere->setGeometry(8, 380, 100, 30);
+        ShowForm();
+        MatchLook();
+    }
+
+public:
+    QPlainTextEdit* editor() const { return static_cast<QPlainTextEdit*>(memo->Handle()); }
+
+    // The plain editor gets what the memo was given: font, size and frame.
+    void MatchLook() {
+        plain->setFont(editor()->font());
+        plain->setFrameStyle(editor()->frameStyle());
+        plain->setGeometry(460, 8, editor()->width(), editor()->height());
+    }
+
+    // A handler's assignment: the focus is on a button, as after a click.
+    void Assign(const std::string& text) {
+        elsewhere->setFocus();
+        memo->SetText(text);
+        const QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        plain->setWordWrapMode(WrapFor(shown));
+        plain->setPlainText(shown);
+        Settle();
+    }
+
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    TMemo* memo = nullptr;
+    QPlainTextEdit* plain = nullptr;
+    QPushButton* elsewhere = nullptr;
+};
+
+// One random user action, done the same way to either editor.
+struct Action {
+    std::string name;
+    std::function<void(QPlainTextEdit*)> perform;
+    bool copies = false;  // puts something on the clipboard
+    bool touches = true;  // gives the editor the focus first
+    bool resizes = false; // changes the size or font of both
+};
+
+// Runs the context menu's action of that name (edit-paste, edit-undo, ...)
+// as the user would pick it from the menu.
+void FromContextMenu(QPlainTextEdit* editor, const QString& actionName, QPoint at) {
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == actionName) {
+                found = true;
+                if (action->isEnabled()) {
+                    action->trigger();
+                }
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor->viewport(), &event);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(found) << "no menu entry " << actionName.toStdString();
+}
+
+void Drop(QPlainTextEdit* editor, const QString& text, QPoint at) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor->viewport(), &drop);
+}
+
+class Walk {
+public:
+    Walk(MemoDifferentialTest& test, TMemo* memo, QPlainTextEdit* plain, unsigned seed)
+        : memo_(memo), editor_(static_cast<QPlainTextEdit*>(memo->Handle())), plain_(plain),
+          seed_(seed), random_(seed), test_(test) {}
+
+    // Runs the steps; false at the first difference, which it reports.
+    bool Run(Shape shape, int steps) {
+        shape_ = shape;
+        test_.Assign(Generated(shape_, 17000 + random_() % 6000, random_));
+        if (!Same("the first assignment")) {
+            return false;
+        }
+        for (step_ = 1; step_ <= steps; ++step_) {
+            const Action action = Next();
+            log_.push_back(action.name);
+            if (log_.size() > 12) {
+                log_.pop_front();
+            }
+            if (trace_) {
+                // A crash ends the walk without its report: the trace names the step.
+                std::printf("seed %u, step %d: %s\n", seed_, step_, action.name.c_str());
+                std::fflush(stdout);
+            }
+            std::string memoClip;
+            for (QPlainTextEdit* editor : {editor_, plain_}) {
+                if (action.touches) {
+                    editor->setFocus(Qt::OtherFocusReason);
+                }
+                action.perform(editor);
+                MemoDifferentialTest::Settle();
+                if (editor == editor_) {
+                    memoClip = QApplication::clipboard()->text().toStdString();
+                }
+            }
+            if (action.resizes) {
+                test_.MatchLook();
+                MemoDifferentialTest::Settle();
+            }
+            FollowWrapRule();
+            if (action.copies && memoClip != QApplication::clipboard()->text().toStdString()) {
+                return Report(
+                    "clipboard",
+                    FirstDifference(memoClip, QApplication::clipboard()->text().toStdString()));
+            }
+            if (!Same(action.name)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QPoint AnyPoint() {
+        const QSize size = plain_->viewport()->size();
+        return QPoint(static_cast<int>(random_() % std::max(1, size.width())),
+                      static_cast<int>(random_() % std::max(1, size.height())));
+    }
+
+    Qt::KeyboardModifiers AnyModifiers() {
+        Qt::KeyboardModifiers modifiers;
+        if (random_() % 2 == 0) {
+            modifiers |= Qt::ShiftModifier;
+        }
+        if (random_() % 3 == 0) {
+            modifiers |= Qt::ControlModifier;
+        }
+        return modifiers;
+    }
+
+    Action Key(const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        std::string label = name;
+        if (modifiers & Qt::ControlModifier) {
+            label = "Ctrl+" + label;
+        }
+        if (modifiers & Qt::ShiftModifier) {
+            label = "Shift+" + label;
+        }
+        return {label, [key, modifiers](QPlainTextEdit* e) { QTest::keyClick(e, key, modifiers); }};
+    }
+
+    Action Next() {
+        static const std::pair<const char*, Qt::Key> moves[] = {
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},       {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
+            {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        };
+        static const char* const menuEntries[] = {"edit-copy", "edit-cut",  "edit-paste",
+                                                  "edit-undo", "edit-redo", "edit-delete",
+                                                  "select-all"};
+        const unsigned kind = random_() % 100;
+        if (kind < 30) {
+            const auto& [name, key] = moves[random_() % std::size(moves)];
+            return Key(name, key, AnyModifiers());
+        }
+        if (kind < 38) {
+            const char letter = static_cast<char>('a' + random_() % 26);
+            const std::string name(1, letter);
+            return {"type " + name,
+                    [name](QPlainTextEdit* e) { QTest::keyClicks(e, name.c_str()); }};
+        }
+        if (kind < 40) {
+            return Key("Space", Qt::Key_Space, {});
+        }
+        if (kind < 42) {
+            return Key("Return", Qt::Key_Return, {});
+        }
+        if (kind < 46) {
+            const bool back = random_() % 2 == 0;
+            const Qt::KeyboardModifiers modifiers =
+                random_() % 4 == 0 ? Qt::ControlModifier : Qt::NoModifier;
+            return back ? Key("Backspace", Qt::Key_Backspace, modifiers)
+                        : Key("Delete", Qt::Key_Delete, modifiers);
+        }
+        if (kind < 56) {
+            static const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers, bool> shortcuts[] =
+                {
+                    {"A", Qt::Key_A, Qt::ControlModifier, false},
+                    {"C", Qt::Key_C, Qt::ControlModifier, true},
+                    {"X", Qt::Key_X, Qt::ControlModifier, true},
+                    {"V", Qt::Key_V, Qt::ControlModifier, false},
+                    {"Z", Qt::Key_Z, Qt::ControlModifier, false},
+                    {"Y", Qt::Key_Y, Qt::ControlModifier, false},
+                    {"Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+                };
+            const auto& [name, key, modifiers, copies] =
+                shortcuts[random_() % std::size(shortcuts)];
+            Action action = Key(name, key, modifiers);
+            action.copies = copies;
+            return action;
+        }
+        if (kind < 64) {
+            const QPoint at = AnyPoint();
+            const Qt::KeyboardModifiers modifiers =
+                random_() % 4 == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            return {Describe("click", at) + (modifiers ? " with Shift" : ""),
+                    [at, modifiers](QPlainTextEdit* e) {
+                        QTest::mouseClick(e->viewport(), Qt::LeftButton, modifiers, at);
+                    }};
+        }
+        if (kind < 68) {
+            const QPoint at = AnyPoint();
+            return {Describe("double-click", at), [at](QPlainTextEdit* e) {
+                        QTest::mouseDClick(e->viewport(), Qt::LeftButton, {}, at);
+                    }};
+        }
+        if (kind < 70) {
+            const QPoint at = AnyPoint();
+            return {Describe("triple-click", at), [at](QPlainTextEdit* e) {
+                        QTest::mouseDClick(e->viewport(), Qt::LeftButton, {}, at);
+                        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, at);
+                    }};
+        }
+        if (kind < 74 && !plain_->textCursor().hasSelection()) {
+            // Pressing on a selection would start a drag instead.
+            const QPoint from = AnyPoint();
+            const QPoint to = AnyPoint();
+            return {Describe("drag-select from", from) + Describe(" to", to),
+                    [from, to](QPlainTextEdit* e) {
+                        QTest::mousePress(e->viewport(), Qt::LeftButton, {}, from);
+                        QTest::mouseMove(e->viewport(), (from + to) / 2);
+                        QTest::mouseMove(e->viewport(), to);
+                        QTest::mouseRelease(e->viewport(), Qt::LeftButton, {}, to);
+                    }};
+        }
+        if (kind < 82) {
+            const QString entry =
+                QString::fromLatin1(menuEntries[random_() % std::size(menuEntries)]);
+            const QPoint at = AnyPoint();
+            Action action{Describe("context menu " + entry.toStdString() + " at", at),
+                          [entry, at](QPlainTextEdit* e) { FromContextMenu(e, entry, at); }};
+            action.copies =
+                entry == QLatin1String("edit-copy") || entry == QLatin1String("edit-cut");
+            return action;
+        }
+        if (kind < 85) {
+            const QPoint at = AnyPoint();
+            QString text(static_cast<qsizetype>(1 + random_() % 90), QLatin1Char('d'));
+            if (random_() % 3 == 0) {
+                text.insert(static_cast<qsizetype>(random_() % text.size()), QLatin1Char('\n'));
+            }
+            if (CrashesQtsDrop(text, at)) {
+                // The plain editor would crash; the memo's drop there has a
+                // test of its own.
+                return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
+            }
+            return {Describe("drop of " + std::to_string(text.size()) + " characters at", at),
+                    [text, at](QPlainTextEdit* e) { Drop(e, text, at); }};
+        }
+        if (kind < 87) {
+            const QString commit = random_() % 2 == 0 ? QString(QChar(0xE4)) : QStringLiteral("im");
+            return {"input method commits " + commit.toStdString(), [commit](QPlainTextEdit* e) {
+                        QInputMethodEvent event;
+                        event.setCommitString(commit);
+                        QCoreApplication::sendEvent(e, &event);
+                    }};
+        }
+        if (kind < 89) {
+            const QPoint at = AnyPoint();
+            const int delta = random_() % 2 == 0 ? 120 : -120;
+            Action action{Describe("wheel " + std::to_string(delta) + " at", at),
+                          [at, delta](QPlainTextEdit* e) {
+                              QWheelEvent wheel(at, e->viewport()->mapToGlobal(at), QPoint(),
+                                                QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                                                Qt::NoScrollPhase, false);
+                              QCoreApplication::sendEvent(e->viewport(), &wheel);
+                          }};
+            action.touches = false;
+            return action;
+        }
+        if (kind < 91) {
+            // A click on the bar: an arrow, the trough or the handle, by height.
+            const int y =
+                static_cast<int>(random_() % std::max(1, plain_->verticalScrollBar()->height()));
+            Action action{"scroll bar click at height " + std::to_string(y),
+                          [y](QPlainTextEdit* e) {
+                              QScrollBar* bar = e->verticalScrollBar();
+                              const QPoint at(bar->width() / 2, y);
+                              QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+                          }};
+            action.touches = false;
+            return action;
+        }
+        if (kind < 93) {
+            const int width = 150 + static_cast<int>(random_() % 250);
+            const int height = 60 + static_cast<int>(random_() % 140);
+            Action action{"resize to " + std::to_string(width) + "x" + std::to_string(height),
+                          [this, width, height](QPlainTextEdit* e) {
+                              if (e == editor_) {
+                                  memo_->SetBounds(8, 8, width, height);
+                              }
+                          }};
+            action.touches = false;
+            action.resizes = true;
+            return action;
+        }
+        if (kind < 95) {
+            const int size = random_() % 2 == 0 ? 11 : 13;
+            Action action{"font size " + std::to_string(size), [this, size](QPlainTextEdit* e) {
+                              if (e == editor_) {
+                                  memo_->SetFont(TFont{"Courier New", size, true, false, clGreen});
+                              }
+                          }};
+            action.touches = false;
+            action.resizes = true;
+            return action;
+        }
+        // A handler assigns a new text, of the walk's shape or a short one.
+        std::string text = random_() % 5 == 0
+                               ? std::string("Hallo Welt\r\nzweite Zeile")
+                               : Generated(shape_, 17000 + random_() % 6000, random_);
+        Action action{"assignment of " + std::to_string(text.size()) + " characters",
+                      [this, text](QPlainTextEdit* e) {
+                          if (e == editor_) {
+                              test_.Assign(text);
+                          }
+                      }};
+        action.touches = false;
+        return action;
+    }
+
+    // Whether Qt's own drop would crash: it scrolls to the caret while the
+    // paragraph's layout is the one from before the drop, and reads a line
+    // that is not there when the caret has run past the old end of a
+    // paragraph already laid out. Told from the plain editor, which is in the
+    // memo's state.
+    bool CrashesQtsDrop(const QString& text, QPoint at) const {
+        const QTextCursor drop = plain_->cursorForPosition(at);
+        const QTextBlock block = drop.block();
+        const QTextLayout* lines = block.layout();
+        if (lines == nullptr || lines->lineCount() == 0) {
+            return false;
+        }
+        const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
+        if (lastBreak >= 0) {
+            return true; // the caret ends in a paragraph split off this one: not worth telling
+        }
+        const int caret = drop.position() - block.position() + static_cast<int>(text.size());
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        // The old layout knows no line for the old end once the text has grown.
+        return caret >= last.textStart() + last.textLength();
+    }
+
+    static std::string Describe(const std::string& what, QPoint at) {
+        return what + " (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
+    }
+
+    // The memo goes back to word wrap a moment after its last long run is
+    // gone; the plain editor follows the text's shape at once.
+    void FollowWrapRule() {
+        const QTextOption::WrapMode wanted = WrapFor(plain_->document()->toRawText());
+        if (wanted != plain_->wordWrapMode()) {
+            plain_->setWordWrapMode(wanted);
+            if (wanted != QTextOption::WrapAnywhere) {
+                // The memo looks again once edits have paused.
+                (void)QTest::qWaitFor([this, wanted] { return editor_->wordWrapMode() == wanted; },
+                                      5000);
+            }
+            MemoDifferentialTest::Settle();
+        }
+    }
+
+    bool Same(const std::string& after) {
+        const std::string memoText = memo_->Text();
+        const std::string plainText = AsMemoText(plain_->document()->toRawText());
+        if (memoText != plainText) {
+            return Report("text after " + after, FirstDifference(memoText, plainText));
+        }
+        const QTextCursor m = editor_->textCursor();
+        const QTextCursor p = plain_->textCursor();
+        if (m.anchor() != p.anchor() || m.position() != p.position()) {
+            std::ostringstream out;
+            out << "memo " << m.anchor() << ".." << m.position() << ", plain " << p.anchor() << ".."
+                << p.position() << ", text at the plain caret "
+                << Around(plainText, std::size_t(p.position()));
+            return Report("selection after " + after, out.str());
+        }
+        const QScrollBar* mb = editor_->verticalScrollBar();
+        const QScrollBar* pb = plain_->verticalScrollBar();
+        if (mb->maximum() != pb->maximum() || mb->value() != pb->value() ||
+            mb->pageStep() != pb->pageStep()) {
+            std::ostringstream out;
+            out << "memo range " << mb->maximum() << " at " << mb->value() << " page "
+                << mb->pageStep() << ", plain range " << pb->maximum() << " at " << pb->value()
+                << " page " << pb->pageStep() << "; lines "
+                << editor_->document()->documentLayout()->documentSize().height() << " and "
+                << plain_->document()->documentLayout()->documentSize().height() << ", blocks "
+                << editor_->document()->blockCount() << ", characters " << plainText.size();
+            return Report("scroll bar after " + after, out.str());
+        }
+        // What a screen reader sees: the same length, caret and selection.
+        QAccessibleTextInterface* memoReader = TextInterface(editor_);
+        QAccessibleTextInterface* plainReader = TextInterface(plain_);
+        int memoStart = 0, memoEnd = 0, plainStart = 0, plainEnd = 0;
+        memoReader->selection(0, &memoStart, &memoEnd);
+        plainReader->selection(0, &plainStart, &plainEnd);
+        if (memoReader->characterCount() != plainReader->characterCount() ||
+            memoReader->cursorPosition() != plainReader->cursorPosition() ||
+            memoStart != plainStart || memoEnd != plainEnd) {
+            std::ostringstream out;
+            out << "memo " << memoReader->characterCount() << " characters, caret "
+                << memoReader->cursorPosition() << ", selection " << memoStart << ".." << memoEnd
+                << "; plain " << plainReader->characterCount() << ", "
+                << plainReader->cursorPosition() << ", " << plainStart << ".." << plainEnd;
+            return Report("screen reader's view after " + after, out.str());
+        }
+        // A text shown in blocks shows the plain editor's lines.
+        if (static_cast<vcl::MemoEditor*>(editor_)->HoldsLineBlocks() &&
+            DisplayLines(editor_) != DisplayLines(plain_)) {
+            return Report("lines shown after " + after, "the blocks show other lines");
+        }
+        if (editor_->document()->isUndoAvailable() != plain_->document()->isUndoAvailable() ||
+            editor_->document()->isRedoAvailable() != plain_->document()->isRedoAvailable()) {
+            return Report("undo history after " + after, "undo or redo available in one only");
+        }
+        return true;
+    }
+
+    bool Report(const std::string& what, const std::string& detail) {
+        std::ostringstream out;
+        out << "seed " << seed_ << ", " << (shape_ == Shape::Letters ? "letters" : "groups of five")
+            << ", step " << step_ << ": " << what << "\n  " << detail << "\n  last actions:";
+        for (const std::string& name : log_) {
+            out << "\n    " << name;
+        }
+        ADD_FAILURE() << out.str();
+        return false;
+    }
+
+    TMemo* memo_;
+    QPlainTextEdit* editor_;
+    QPlainTextEdit* plain_;
+    unsigned seed_;
+    std::mt19937 random_;
+    MemoDifferentialTest& test_;
+    Shape shape_ = Shape::Letters;
+    int step_ = 0;
+    bool trace_ = qEnvironmentVariableIsSet("QUENDREL_MEMO_WALK_TRACE");
+    std::deque<std::string> log_;
+};
+
+// Seeds and steps per run; QUENDREL_MEMO_WALK="first-seed seeds steps" runs more,
+// and QUENDREL_MEMO_WALK_TRACE=1 prints each action before it runs.
+struct WalkSize {
+    unsigned firstSeed = 1;
+    unsigned seeds = 3;
+    int steps = 700;
+};
+
+WalkSize WalkSizeFromEnvironment() {
+    WalkSize size;
+    const QByteArray setting = qgetenv("QUENDREL_MEMO_WALK");
+    if (!setting.isEmpty()) {
+        std::istringstream in(setting.toStdString());
+        in >> size.firstSeed >> size.seeds >> size.steps;
+    }
+    return size;
+}
+
+TEST_F(MemoDifferentialTest, LettersInOneBlockBehaveAsInAPlainEditor) {
+    const WalkSize size = WalkSizeFromEnvironment();
+    for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
+        Walk walk(*this, memo, plain, seed);
+        if (!walk.Run(Shape::Letters, size.steps)) {
+            return;
+        }
+    }
+}
+
+TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
+    const WalkSize size = WalkSizeFromEnvironment();
+    for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
+        Walk walk(*this, memo, plain, seed + 1000);
+        if (!walk.Run(Shape::GroupsOfFive, size.steps)) {
+            return;
+        }
+    }
+}
+
+} // namespace

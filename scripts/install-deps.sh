@@ -25,10 +25,11 @@ run=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
 # its tools, the accessibility bus, the screen reader whose speech the tests
-# check, xdotool to type as a person would, and the package checks.
+# check, xdotool to type as a person would, and the package checks (with
+# lintian).
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-utils xdotool fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
-  orca dpkg-dev desktop-file-utils appstream)
+  orca dpkg-dev desktop-file-utils appstream lintian)
 
 case $purpose in
   run) packages=("${build[@]}" "${run[@]}") ;;

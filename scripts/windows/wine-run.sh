@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, as a person or CTest (its cross-compiling
+# emulator) runs a Linux one: same arguments, same exit code.
+# - A Wine prefix of the project's own (QUENDREL_WINEPREFIX, made on first use),
+#   so that nothing of a user's ~/.wine is touched or relied on.
+# - Wine hands no Unix variable named QT_* to the program unless it is spelt
+#   WINEQT_*; every QT_* variable is passed on that way.
+# - A wine server that stays 2 minutes after its last program, so that the
+#   many short runs of a test suite do not each pay Wine's start-up.
+# Usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#        wine-run.sh --prepare   (make the prefix and start the server only;
+#                                 the first start takes half a minute)
+set -euo pipefail
+
+export WINEPREFIX=${QUENDREL_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quendrelproject/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to download Mono or Gecko when the prefix is made.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+wine=wine
+[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
+
+while IFS='=' read -r name _; do
+  case $name in
+    QT_*) export "WINE$name=${!name}" ;;
+  esac
+done < <(env)
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
+  fi
+) 9>"$WINEPREFIX.lock"
+wineserver -p120 2>/dev/null || true
+
+[ "${1:-}" = --prepare ] && exit 0
+exec "$wine" "$@"

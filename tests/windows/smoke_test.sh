@@ -52,17 +52,20 @@ done
 [ -n "$window" ] || fail "no window within a minute"
 echo "window: $(xdotool getwindowname "$window")"
 sleep 2 # let it paint and take the focus
+# Keys and clicks go through XTEST, as from a real keyboard and mouse, to the
+# window that has the focus (not sent to a window: Wine takes those as
+# synthetic).
 xdotool windowfocus --sync "$window"
 
 # The focus starts in the input memo.
-xdotool key --window "$window" --delay 50 ctrl+a
-xdotool type --window "$window" --delay 50 "$text"
-xdotool key --window "$window" --delay 200 Tab Tab space shift+Tab Return
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 "$text"
+xdotool key --delay 200 Tab Tab space shift+Tab Return
 sleep 1
 
 xdotool mousemove --window "$window" "${output_memo[@]}" click 1
 sleep 0.5
-xdotool key --window "$window" --delay 100 ctrl+a ctrl+c
+xdotool key --delay 100 ctrl+a ctrl+c
 sleep 1
 got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
 echo "output memo: '$got'"

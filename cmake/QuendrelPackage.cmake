@@ -21,7 +21,6 @@ if(WIN32)
   set(CPACK_GENERATOR NSIS ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${QUENDREL_PROGRAM_NAME}-${PROJECT_VERSION}-win64)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY ${QUENDREL_PROGRAM_NAME})
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # Our own NSIS template (packaging/windows/NSIS.template.in): German, per
   # user or for all users, a Start menu entry and an uninstaller.
   list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
@@ -35,9 +34,8 @@ if(WIN32)
   set(CPACK_QUENDREL_PROGRAM ${QUENDREL_PROGRAM_NAME})
   set(CPACK_QUENDREL_VERSION_QUAD ${QUENDREL_VERSION_QUAD})
   set(CPACK_QUENDREL_DESCRIPTION "${PROJECT_DESCRIPTION}")
-  # The ZIP keeps the default name; the setup program is named as Windows
-  # users expect one.
-  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackNames.cmake)
+  # Per generator: the setup program's name, the .zip's one folder.
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
   include(CPack)
   return()
 endif()

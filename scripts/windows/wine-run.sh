@@ -19,6 +19,12 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 wine=wine
 [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
 
+# Qt's offscreen platform on Windows takes its fonts from a folder (Qt's own
+# by default, which a static Qt does not have): the fonts Wine offers the
+# windows platform.
+if [[ ${QT_QPA_PLATFORM:-} == offscreen* ]] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  export QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
+fi
 while IFS='=' read -r name _; do
   case $name in
     QT_*) export "WINE$name=${!name}" ;;
@@ -32,7 +38,13 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
   fi
 ) 9>"$WINEPREFIX.lock"
-wineserver -p120 2>/dev/null || true
+# Detached from our output: a caller that reads it to the end (CTest's test
+# discovery) would otherwise wait for the server too. The same holds for the
+# helper processes (services, devices) a new server starts with its first
+# program, so a new server gets a first program of its own.
+if wineserver -p120 </dev/null >/dev/null 2>&1; then
+  "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+fi
 
 [ "${1:-}" = --prepare ] && exit 0
 exec "$wine" "$@"

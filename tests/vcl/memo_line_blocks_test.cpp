@@ -187,7 +187,7 @@ TEST_P(EachShape, AnEditMakesOneParagraphAndTheNextAssignmentCutsAgain) {
     const int before = cursor.position() - 3; // the hidden breaks before it
     QTest::keyClicks(editor(), "Z");
     std::string edited = text;
-    edited.insert(static_cast<std::size_t>(before), "Z");
+    edited.insert(static_cast<std::size_t>(before), 1, 'Z');
     EXPECT_TRUE(SameText(memo->Text(), edited));
     EXPECT_EQ(editor()->textCursor().position(), before + 1);
 

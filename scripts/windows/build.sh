@@ -21,7 +21,9 @@ scripts/windows/build-qt.sh
 qt=$(scripts/windows/build-qt.sh --print-prefix)
 
 echo "== the program for Windows, in $build =="
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# -O2 as in the Linux build: at -O3 GCC 12 warns of overlapping copies inside
+# std::string that cannot happen.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@"

@@ -4,10 +4,12 @@
 #   run   (default) build the program and run it
 #   test  also build and run every test and benchmark, and the package checks
 #   fuzz  build and run the fuzzer (the workbench alone, with clang)
+#   windows  cross-build the Windows program, its setup program and its
+#            tests, and run them under Wine (scripts/windows/build.sh)
 # Quiet: one line per step; apt-get's own output goes to a log file that is
 # shown when a step fails. Does nothing when every package is there. Without
 # root and without sudo it names what is missing and how to install it.
-# Usage: scripts/install-deps.sh [run|test|fuzz]
+# Usage: scripts/install-deps.sh [run|test|fuzz|windows]
 set -euo pipefail
 
 purpose=${1:-run}
@@ -25,17 +27,28 @@ run=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
 # its tools, the accessibility bus, the screen reader whose speech the tests
-# check, xdotool to type as a person would, and the package checks.
+# check, xdotool to type as a person would, and the package checks (with
+# lintian).
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth x11-utils xdotool fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
-  orca dpkg-dev desktop-file-utils appstream)
+  orca dpkg-dev desktop-file-utils appstream lintian)
+
+# The Windows build: MinGW-w64 (posix threads), the host's Qt tools and
+# Debian's qtbase source (dpkg-dev) for Qt for Windows, the icon's tools,
+# NSIS for the setup program, Qt's German texts and GoogleTest's sources to
+# build in; Wine, an X server, its tools and the fonts Wine offers the
+# program, for the tests.
+windows=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
+  qt6-base-dev-tools qt6-translations-l10n googletest librsvg2-bin icoutils nsis
+  wine wine64 xvfb x11-utils xdotool xclip imagemagick fonts-liberation)
 
 case $purpose in
   run) packages=("${build[@]}" "${run[@]}") ;;
   test) packages=("${build[@]}" "${run[@]}" "${clang[@]}" "${test[@]}") ;;
   fuzz) packages=(build-essential cmake ninja-build "${clang[@]}") ;;
+  windows) packages=("${windows[@]}") ;;
   *)
-    echo "usage: $0 [run|test|fuzz]" >&2
+    echo "usage: $0 [run|test|fuzz|windows]" >&2
     exit 2
     ;;
 esac

@@ -9,8 +9,11 @@ namespace app {
 bool LoadGermanToolkitTexts() {
     // Lives as long as the application object, which owns it.
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_de"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // A build that carries the texts in its resources (the Windows program,
+    // where no Qt is installed) uses those; otherwise the installed Qt's.
+    const QString name = QStringLiteral("qtbase_de");
+    if (!translator->load(name, QStringLiteral(":/i18n")) &&
+        !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// Installs Qt's German translation from Qt's translations folder. Returns
-// false, and leaves Qt's English texts, when it is not installed.
+// Installs Qt's German translation: the one in the program's resources
+// (:/i18n) where the build put it there, else the one in Qt's translations
+// folder. Returns false, and leaves Qt's English texts, when neither is there.
 bool LoadGermanToolkitTexts();
 
 } // namespace app

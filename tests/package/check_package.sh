@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package with cpack and checks what a fresh machine needs
 # of it: the control fields, the dependencies the program loads at run time,
-# the exact list of files, and that the desktop entry and the AppStream
-# metainfo in it pass their validators.
+# the exact list of files, that the desktop entry and the AppStream metainfo
+# in it pass their validators, and that lintian finds no error and no
+# warning in it.
 # Usage: check_package.sh CPACK CPACK-CONFIG PROGRAM-NAME APP-ID VERSION
 set -uo pipefail
 cpack=$1 config=$2 name=$3 app_id=$4 version=$5
@@ -49,6 +50,9 @@ done
 expected=$(printf '%s\n' \
   "./usr/bin/$name" \
   "./usr/share/applications/$name.desktop" \
+  "./usr/share/doc/$name/changelog.gz" \
+  "./usr/share/doc/$name/copyright" \
+  "./usr/share/man/man1/$name.1.gz" \
   "./usr/share/icons/hicolor/scalable/apps/$name.svg" \
   "./usr/share/metainfo/$app_id.metainfo.xml")
 listing=$(dpkg-deb -c "$deb")
@@ -74,5 +78,27 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id
 grep -q "<launchable type=\"desktop-id\">$name.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $name.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo's licence is not MIT"
+grep -q '^License: Expat$' "$root/usr/share/doc/$name/copyright" || fail "the copyright file names no MIT (Expat) licence"
+zcat "$root/usr/share/doc/$name/changelog.gz" | head -n 1 | grep -q "^$name ($version) " ||
+  fail "the changelog's newest entry is not $version"
+zcat "$root/usr/share/man/man1/$name.1.gz" | grep -q "^\.TH .*\"$name $version\"" ||
+  fail "the manual page is not that of $version"
+# Addresses and licences that only hold a place.
+if grep -rIlE 'example\.(org|com|net)|LicenseRef-proprietary|FIXME|TODO' "$root"; then
+  fail "a placeholder is left in the files above"
+fi
+
+# Info-level tags are listed, not failed: German words that lintian's English
+# spelling list takes for typos, and what Debian's own default build flags
+# leave too (no bindnow, a .comment section).
+echo "lintian:"
+command -v lintian >/dev/null || fail "lintian is missing: run scripts/install-deps.sh test"
+lint=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges')
+[ -n "$lint" ] && echo "$lint"
+if grep -E '^[EW]: ' <<<"$lint" >/dev/null; then
+  fail "lintian reports errors or warnings"
+fi
 
 [ "$failures" -eq 0 ]

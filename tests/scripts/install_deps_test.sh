@@ -89,6 +89,10 @@ try test
 for p in googletest xvfb at-spi2-core python3-pyatspi dbus orca xdotool libclang-rt-14-dev appstream; do
   expect "test: $p" has "$p"
 done
+try windows
+for p in g++-mingw-w64-x86-64-posix wine64 nsis icoutils xdotool; do
+  expect "windows: $p" has "$p"
+done
 try fuzz
 expect "fuzz: clang's runtimes" has "libclang-rt-14-dev"
 expect "fuzz: no Qt" bash -c "! grep -q qt6 <<<\"\$0\"" "$out"

@@ -5,6 +5,8 @@
 #include "vcl/TGroupBox.h"
 #include "vcl/TStaticText.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTimer>
 
 namespace {
@@ -81,14 +83,22 @@ TEST(FontsAndColours, FontsResolveToFamiliesThisMachineHas) {
     const struct {
         const char* name;
         const char* family;
+        const char* windowsFamily;
     } cases[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans", "Microsoft Sans Serif"},
+        {"Times New Roman", "Liberation Serif", "Times New Roman"},
+        {"Courier New", "Liberation Mono", "Courier New"},
     };
     for (const auto& c : cases) {
         const QFont font = vcl::ToQFont(TFont{c.name, 13, false, false, clWindowText});
-        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << c.name;
+        QString want = QString::fromLatin1(c.family);
+#ifdef Q_OS_WIN
+        // Windows' own family where it is there; Wine offers only the host's.
+        if (QFontDatabase::hasFamily(QString::fromLatin1(c.windowsFamily))) {
+            want = QString::fromLatin1(c.windowsFamily);
+        }
+#endif
+        EXPECT_EQ(QFontInfo(font).family(), want) << c.name;
         EXPECT_EQ(QFontInfo(font).pixelSize(), 13) << c.name;
     }
 }

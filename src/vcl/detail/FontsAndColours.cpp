@@ -2,21 +2,37 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStringList>
 
 namespace vcl {
 
 QFont ToQFont(const TFont& font) {
     QFont result;
-    // The layout names the fonts of the machine it was drawn on; these are
-    // the metric-compatible or nearest families the install script brings.
+    // The layout names the fonts of the machine it was drawn on. Windows has
+    // them (MS Sans Serif as its TrueType twin, Microsoft Sans Serif); on
+    // Linux, and under Wine, which offers the host's fonts, the
+    // metric-compatible or nearest families the install script brings stand
+    // in for them.
+#ifdef Q_OS_WIN
+    const QStringList windowsSans = {font.Name == "MS Sans Serif"
+                                         ? QStringLiteral("Microsoft Sans Serif")
+                                         : QString::fromStdString(font.Name)};
+    const QStringList windowsSerif = {QStringLiteral("Times New Roman")};
+    const QStringList windowsMono = {QStringLiteral("Courier New")};
+#else
+    const QStringList windowsSans, windowsSerif, windowsMono;
+#endif
     if (font.Name == "MS Sans Serif" || font.Name == "Arial" || font.Name == "Tahoma") {
-        result.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        result.setFamilies(windowsSans + QStringList{QStringLiteral("Liberation Sans"),
+                                                     QStringLiteral("DejaVu Sans")});
         result.setStyleHint(QFont::SansSerif);
     } else if (font.Name == "Times New Roman") {
-        result.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        result.setFamilies(windowsSerif + QStringList{QStringLiteral("Liberation Serif"),
+                                                      QStringLiteral("DejaVu Serif")});
         result.setStyleHint(QFont::Serif);
     } else if (font.Name == "Courier New") {
-        result.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        result.setFamilies(windowsMono + QStringList{QStringLiteral("Liberation Mono"),
+                                                     QStringLiteral("DejaVu Sans Mono")});
         result.setStyleHint(QFont::TypeWriter);
     } else {
         result.setFamily(QString::fromStdString(font.Name));

@@ -1,0 +1,85 @@
+# The Windows program's own parts, for a build with the MinGW-w64 toolchain
+# file: its icon (an .ico made from the SVG, for the .exe, the setup program
+# and the window), version information and manifest, Qt's German texts in its
+# resources, the Qt plugins a static Qt must link in, and CTest running the
+# Windows programs under Wine.
+
+enable_language(RC)
+
+# The C++ runtime and the threads library linked in: every program is one
+# .exe that needs only Windows' own DLLs.
+add_link_options(-static)
+
+# Made at configure time, so that every target of every folder can use them.
+set(QUENDREL_WINDOWS_DIR ${PROJECT_BINARY_DIR}/windows)
+set(QUENDREL_WINDOWS_ICO ${QUENDREL_WINDOWS_DIR}/${QUENDREL_PROGRAM_NAME}.ico)
+file(MAKE_DIRECTORY ${QUENDREL_WINDOWS_DIR})
+
+# The version as Windows writes it: four numbers.
+set(quad)
+foreach(part MAJOR MINOR PATCH TWEAK)
+  if("${PROJECT_VERSION_${part}}" STREQUAL "")
+    list(APPEND quad 0)
+  else()
+    list(APPEND quad ${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
+list(JOIN quad "." QUENDREL_VERSION_QUAD)
+list(JOIN quad "," QUENDREL_VERSION_COMMAS)
+
+# The icon at the sizes Windows shows (list, title bar, taskbar, Start menu,
+# large tiles), rendered from the one drawing.
+find_program(QUENDREL_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(QUENDREL_ICOTOOL icotool REQUIRED)
+set(svg ${PROJECT_SOURCE_DIR}/data/${QUENDREL_PROGRAM_NAME}.svg)
+set(pngs)
+foreach(size 16 24 32 48 64 256)
+  set(png ${QUENDREL_WINDOWS_DIR}/icon-${size}.png)
+  execute_process(COMMAND ${QUENDREL_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  list(APPEND pngs ${png})
+endforeach()
+execute_process(COMMAND ${QUENDREL_ICOTOOL} -c -o ${QUENDREL_WINDOWS_ICO} ${pngs}
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${svg})
+
+# Windows programs run under Wine here; the wrapper passes Qt's variables on.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/windows/wine-run.sh)
+endif()
+
+# A test that cannot run under Wine: listed, not run, with the reason.
+function(quendrel_not_under_wine name reason)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "not under Wine: ${reason}")
+  set_tests_properties(${name} PROPERTIES DISABLED TRUE LABELS not-under-wine TIMEOUT 10)
+endfunction()
+
+# Called once the program's targets exist.
+function(quendrel_windows_program)
+  set(program ${QUENDREL_PROGRAM_NAME})
+  set(manifest ${QUENDREL_WINDOWS_DIR}/${program}.manifest)
+  set(rc ${QUENDREL_WINDOWS_DIR}/${program}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest.in ${manifest} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${program} PRIVATE ${rc})
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${program}
+                              PROPERTIES OBJECT_DEPENDS "${QUENDREL_WINDOWS_ICO};${manifest}")
+  # A windowed program: no console opens beside the window.
+  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+
+  # No Qt is installed beside the program on Windows: its German texts and
+  # the icon travel in the program's resources.
+  find_file(QUENDREL_QTBASE_DE_QM qtbase_de.qm PATHS /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  get_filename_component(qm_dir ${QUENDREL_QTBASE_DE_QM} DIRECTORY)
+  qt_add_resources(vcl program_icon_ico
+    PREFIX / BASE ${QUENDREL_WINDOWS_DIR} FILES ${QUENDREL_WINDOWS_ICO})
+  qt_add_resources(vcl toolkit_texts
+    PREFIX /i18n BASE ${qm_dir} FILES ${QUENDREL_QTBASE_DE_QM})
+  # A static Qt links in only the plugins it is told of: the platforms loaded
+  # by name, minimal (command line) and offscreen (tests), beside the default
+  # windows one; the Windows look; the .ico reader for the window's icon.
+  target_link_libraries(vcl PUBLIC Qt6::QMinimalIntegrationPlugin
+                        Qt6::QOffscreenIntegrationPlugin Qt6::QWindowsVistaStylePlugin
+                        Qt6::QICOPlugin)
+endfunction()

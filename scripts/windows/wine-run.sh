@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, as a person or CTest (its cross-compiling
+# emulator) runs a Linux one: same arguments, same exit code.
+# - A Wine prefix of the project's own (QUENDREL_WINEPREFIX, made on first use),
+#   so that nothing of a user's ~/.wine is touched or relied on.
+# - Wine hands no Unix variable named QT_* to the program unless it is spelt
+#   WINEQT_*; every QT_* variable is passed on that way.
+# - A wine server that stays 2 minutes after its last program, so that the
+#   many short runs of a test suite do not each pay Wine's start-up.
+# Usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#        wine-run.sh --prepare   (make the prefix and start the server only;
+#                                 the first start takes half a minute)
+set -euo pipefail
+
+export WINEPREFIX=${QUENDREL_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quendrelproject/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to download Mono or Gecko when the prefix is made.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+wine=wine
+[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
+
+# Qt's offscreen platform on Windows takes its fonts from a folder (Qt's own
+# by default, which a static Qt does not have): the fonts Wine offers the
+# windows platform.
+if [[ ${QT_QPA_PLATFORM:-} == offscreen* ]] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  export QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
+fi
+while IFS='=' read -r name _; do
+  case $name in
+    QT_*) export "WINE$name=${!name}" ;;
+  esac
+done < <(env)
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    DISPLAY='' "$wine" wineboot --init >/dev/null 2>&1
+  fi
+) 9>"$WINEPREFIX.lock"
+# Detached from our output: a caller that reads it to the end (CTest's test
+# discovery) would otherwise wait for the server too. The same holds for the
+# helper processes (services, devices) a new server starts with its first
+# program, so a new server gets a first program of its own.
+if wineserver -p120 </dev/null >/dev/null 2>&1; then
+  "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+fi
+
+[ "${1:-}" = --prepare ] && exit 0
+exec "$wine" "$@"

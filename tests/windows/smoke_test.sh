@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server (Xvfb) and drives it as a
+# person would, by keys and mouse: types a text, cleans it (Tab to
+# Bereinigen, Space), encrypts it (Shift+Tab to Encrypt, Return), copies the
+# output memo to the clipboard and reads it, saves a screenshot, then closes
+# the window with its Schließen button and checks that the program ended
+# with exit code 0.
+# Usage: smoke_test.sh SCREENSHOT.png COMMAND [ARGUMENTS...]
+#   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe)
+set -uo pipefail
+screenshot=$1
+shift
+
+# The window's controls, in its client area: the output memo's middle and the
+# Schließen button's middle (panel, group box and control offsets added up).
+output_memo=(996 132)
+close_button=(128 308)
+text='Hallo Welt'
+want='IBMMPXFMU' # cleaned HALLOWELT, shifted by the start key B
+
+display=90
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+"$@" &
+program=$!
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$screenshot" 2>/dev/null && echo "screenshot: $screenshot"
+  exit 1
+}
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --onlyvisible --name 'Event-Handlern' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no window within a minute"
+echo "window: $(xdotool getwindowname "$window")"
+sleep 2 # let it paint and take the focus
+# Keys and clicks go through XTEST, as from a real keyboard and mouse, to the
+# window that has the focus (not sent to a window: Wine takes those as
+# synthetic).
+xdotool windowfocus --sync "$window"
+
+# The focus starts in the input memo.
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 50 "$text"
+xdotool key --delay 200 Tab Tab space shift+Tab Return
+sleep 1
+
+xdotool mousemove --window "$window" "${output_memo[@]}" click 1
+sleep 0.5
+xdotool key --delay 100 ctrl+a ctrl+c
+sleep 1
+got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+echo "output memo: '$got'"
+import -window root "$screenshot" && echo "screenshot: $screenshot"
+[ "$got" = "$want" ] || fail "the output memo holds '$got', not '$want'"
+
+xdotool mousemove --window "$window" "${close_button[@]}" click 1
+for _ in $(seq 60); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$program" 2>/dev/null && fail "the window is still open 30 s after Schließen"
+wait "$program"
+code=$?
+program=
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code"
+echo "ok: cleaned, encrypted, read back, closed with exit code 0"

@@ -1,7 +1,7 @@
 #include "form_fixture.h"
-#include "vcl/detail/AnsiText.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TPanel.h"
+#include "vcl/detail/AnsiText.h"
 
 #include <QPushButton>
 #include <functional>

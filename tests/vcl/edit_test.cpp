@@ -1,6 +1,6 @@
 #include "form_fixture.h"
-#include "vcl/detail/FontsAndColours.h"
 #include "vcl/TEdit.h"
+#include "vcl/detail/FontsAndColours.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "form_fixture.h"
-#include "vcl/detail/FontsAndColours.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TGroupBox.h"
 #include "vcl/TStaticText.h"
+#include "vcl/detail/FontsAndColours.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

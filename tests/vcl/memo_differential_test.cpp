@@ -4,6 +4,7 @@
 // agree in text, selection, scroll range and position, undo and redo, and
 // what a copy or cut puts on the clipboard. A difference names the seed, the
 // step, the last actions and the text around the first difference.
+#include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
 #include "vcl/memo/MemoEditor.h"
@@ -44,21 +45,6 @@ QTextOption::WrapMode WrapFor(const QString& text) {
 QAccessibleTextInterface* TextInterface(QWidget* editor) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
     return accessible != nullptr ? accessible->textInterface() : nullptr;
-}
-
-// Every display line of the document, in order, laying out every block.
-std::vector<QString> DisplayLines(QPlainTextEdit* editor) {
-    std::vector<QString> lines;
-    QTextDocument* document = editor->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        document->documentLayout()->blockBoundingRect(block);
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            lines.push_back(block.text().mid(line.textStart(), line.textLength()));
-        }
-    }
-    return lines;
 }
 
 // The plain editor's text as the memo gives it: code page bytes, CR LF.
@@ -196,17 +182,6 @@ void FromContextMenu(QPlainTextEdit* editor, const QString& actionName, QPoint a
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(found) << "no menu entry " << actionName.toStdString();
-}
-
-void Drop(QPlainTextEdit* editor, const QString& text, QPoint at) {
-    QMimeData data;
-    data.setText(text);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(editor->viewport(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(editor->viewport(), &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(editor->viewport(), &drop);
 }
 
 class Walk {
@@ -396,7 +371,7 @@ private:
                 return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
             }
             return {Describe("drop of " + std::to_string(text.size()) + " characters at", at),
-                    [text, at](QPlainTextEdit* e) { Drop(e, text, at); }};
+                    [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
         }
         if (kind < 87) {
             const QString commit = random_() % 2 == 0 ? QString(QChar(0xE4)) : QStringLiteral("im");

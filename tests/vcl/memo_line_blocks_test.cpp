@@ -4,6 +4,7 @@
 // size, check that reading leaves the blocks alone, and that the user's first
 // touch finds the one paragraph, in place. The named faults at the end are
 // those the blocks once let through.
+#include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
 #include "vcl/memo/MemoEditor.h"
@@ -51,21 +52,6 @@ QTextOption::WrapMode WrapFor(const std::string& text) {
 
 bool SameLines(const std::vector<QString>& shown, const std::vector<QString>& expected) {
     return shown == expected;
-}
-
-// Every display line of the document, in order, laying out every block.
-std::vector<QString> DisplayLines(QPlainTextEdit* editor) {
-    std::vector<QString> lines;
-    QTextDocument* document = editor->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        document->documentLayout()->blockBoundingRect(block);
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            lines.push_back(block.text().mid(line.textStart(), line.textLength()));
-        }
-    }
-    return lines;
 }
 
 class MemoLineBlocksTest : public FormFixture {

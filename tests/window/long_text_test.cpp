@@ -5,6 +5,7 @@
 #include "vcl/memo/MemoEditor.h"
 #include "window_fixture.h"
 
+#include "common/editor_probes.h"
 #include "common/same_text.h"
 #include <QApplication>
 #include <QClipboard>
@@ -106,16 +107,9 @@ TEST_F(WindowTest, ADropPastTheEndOfAShortParagraphGoesInIntoEachMemo) {
         QString expected = lines;
         expected.insert(position, dropped);
 
-        QMimeData data;
-        data.setText(dropped);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(editor->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(editor->viewport(), &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(editor->viewport(), &drop);
+        const bool accepted = DropText(editor, dropped, at);
         Settle();
-        EXPECT_TRUE(drop.isAccepted()) << memo->Name();
+        EXPECT_TRUE(accepted) << memo->Name();
         expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         EXPECT_TRUE(SameText(memo->Text(), expected.toStdString())) << memo->Name();
         EXPECT_EQ(editor->textCursor().position(), position + dropped.size()) << memo->Name();

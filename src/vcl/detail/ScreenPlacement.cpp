@@ -85,8 +85,12 @@ double FitScaleToScreen(const QWidget* window, const QPoint& designed) {
     if (fitting == factor) {
         return factor;
     }
-    // A screen's own factor is multiplied by the global one.
+    // A screen's own factor is multiplied by the global one. Qt heeds screen
+    // factors only once one of them differed from 1, and 1 is the usual
+    // answer here (a platform factor of 1.25 brought back to the designed
+    // size): a first, passing factor of 2 makes it heed the one that counts.
     const double global = QHighDpiScaling::factor(static_cast<const QPlatformScreen*>(nullptr));
+    QHighDpiScaling::setScreenFactor(screen, 2.0);
     QHighDpiScaling::setScreenFactor(screen, fitting / global);
     return QHighDpiScaling::factor(screen);
 }

@@ -38,9 +38,12 @@ if(WIN32)
   set(CPACK_QUENDREL_DESCRIPTION "${PROJECT_DESCRIPTION}")
   # The notices on the setup program's second licence page, after ours.
   set(CPACK_QUENDREL_NOTICES ${QUENDREL_WINDOWS_NOTICES})
-  # The Start menu's second entry: the program with its event display.
+  # The Start menu's further entries, as the desktop file's actions: the
+  # program with its event display, and with its analysis window.
   set(QUENDREL_EVENTS_ENTRY "Mit Ereignisanzeige starten")
+  set(QUENDREL_ANALYSE_ENTRY "Mit Kryptoanalyse starten")
   set(CPACK_QUENDREL_EVENTS_ENTRY "${QUENDREL_EVENTS_ENTRY}")
+  set(CPACK_QUENDREL_ANALYSE_ENTRY "${QUENDREL_ANALYSE_ENTRY}")
   # Per generator: the setup program's name, the .zip's one folder.
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
   include(CPack)

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Makes the setup program with cpack, installs it silently (/S) in a Wine
 # prefix of its own, checks what a Windows user would find (the program, its
-# licence and the third-party notices, the Start menu folder with its two
+# licence and the third-party notices, the Start menu folder with its three
 # entries, the uninstaller registered with its version), starts the installed
 # program, installs a setup program of a higher version over it (one
 # program, one Start menu folder, one "Apps" entry with the new version),
 # then uninstalls silently and checks that nothing of it is left.
-# Usage: installer_test.sh CPACK CPACK-CONFIG WINE-RUN PROGRAM-NAME VERSION DISPLAY-NAME EVENTS-ENTRY
+# Usage: installer_test.sh CPACK CPACK-CONFIG WINE-RUN PROGRAM-NAME VERSION DISPLAY-NAME
+#          EVENTS-ENTRY ANALYSE-ENTRY
 set -uo pipefail
-cpack=$1 config=$2 wine_run=$3 name=$4 version=$5 display_name=$6 events_entry=$7
+cpack=$1 config=$2 wine_run=$3 name=$4 version=$5 display_name=$6 events_entry=$7 analyse_entry=$8
 
 work=$(mktemp -d)
 export QUENDREL_WINEPREFIX="$work/wine"
@@ -17,6 +18,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The Start menu folder's entries, as ls lists them.
+want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -65,7 +68,7 @@ installed() { # VERSION
   done
   local entries
   entries=$(ls "$programs/$display_name" 2>/dev/null | sort | tr '\n' '|')
-  [ "$entries" = "$display_name.lnk|$events_entry.lnk|" ] ||
+  [ "$entries" = "$want_menu" ] ||
     fail "$1: the Start menu folder holds '$entries'"
   [ -e "$programs/$display_name.lnk" ] && fail "$1: an entry beside the Start menu folder"
   [ "$(reg_value "$key" DisplayVersion)" = "$1" ] ||
@@ -75,9 +78,11 @@ installed() { # VERSION
   reg_value "$key" QuietUninstallString | grep -q '/S' || fail "$1: no QuietUninstallString"
 }
 installed "$version"
-# The events entry starts the program with its event display.
+# The further entries start the program with their options.
 strings -el "$programs/$display_name/$events_entry.lnk" | grep -qx -- --ereignisse ||
   fail "the entry '$events_entry' does not pass --ereignisse"
+strings -el "$programs/$display_name/$analyse_entry.lnk" | grep -qx -- --analyse ||
+  fail "the entry '$analyse_entry' does not pass --analyse"
 
 # The installed program starts and keeps running until it is stopped (no
 # display here: Qt's offscreen platform).

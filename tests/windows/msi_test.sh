@@ -5,11 +5,13 @@
 # program's window driven by keys (smoke_test.sh), a silent upgrade by a
 # package of a higher version, and a silent removal (msiexec /x /qn) that leaves no file, Start menu entry or
 # "Apps" entry behind.
-# Usage: msi_test.sh MAKE-MSI WXS TREE ICON VERSION WINE-RUN PROGRAM-NAME DISPLAY-NAME EVENTS-ENTRY
+# Usage: msi_test.sh MAKE-MSI WXS TREE ICON VERSION WINE-RUN PROGRAM-NAME DISPLAY-NAME
+#          EVENTS-ENTRY ANALYSE-ENTRY
 #   TREE: the installed program, or the build folder to install it from;
 #   VERSION: three numbers
 set -uo pipefail
 make_msi=$1 wxs=$2 tree=$3 icon=$4 version=$5 wine_run=$6 name=$7 display_name=$8 events_entry=$9
+analyse_entry=${10}
 
 work=$(mktemp -d)
 export QUENDREL_WINEPREFIX="$work/wine"
@@ -18,6 +20,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The Start menu folder's entries, as ls lists them.
+want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -71,7 +75,8 @@ table InstallExecuteSequence | grep -q '^RemoveExistingProducts' || fail "older 
 msiinfo tables "$old_msi" | grep -qx Dialog && fail "the package has dialogues"
 shortcuts=$(table Shortcut | cut -f3,5,6 | sort)
 want_shortcuts=$(printf '%s\t%s\t%s\n' "$display_name" "[INSTALLDIR]$name.exe" "" \
-  "$events_entry" "[INSTALLDIR]$name.exe" "--ereignisse" | sort)
+  "$events_entry" "[INSTALLDIR]$name.exe" "--ereignisse" \
+  "$analyse_entry" "[INSTALLDIR]$name.exe" "--analyse" | sort)
 [ "$shortcuts" = "$want_shortcuts" ] || fail "the shortcuts are: $shortcuts"
 files=$(table File | cut -f3 | sort | tr '\n' ' ')
 [ "$files" = "LICENSE.txt THIRD-PARTY-NOTICES.txt $name.exe " ] || fail "the files are: $files"
@@ -110,7 +115,7 @@ installed() { # VERSION
   done
   local entries
   entries=$(menu_entries)
-  [ "$entries" = "$display_name.lnk|$events_entry.lnk|" ] || fail "$1: the Start menu holds '$entries'"
+  [ "$entries" = "$want_menu" ] || fail "$1: the Start menu holds '$entries'"
   local apps
   apps=$(apps_entries)
   [ "$(grep -c . <<<"$apps")" -eq 1 ] || fail "$1: not one Apps entry: $apps"

@@ -144,6 +144,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program uses one of Qt's private calls (a screen's scale factor),
+# which holds only for the Qt it was built against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
 include(CPack)

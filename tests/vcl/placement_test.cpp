@@ -74,7 +74,7 @@ const ScaleCase ScaleCases[] = {
     {"250 % on 2560 x 1440 steps down to 200 %", {2560, 1440}, 2.5, 2.0},
     {"a whole 300 % too large steps down to 200 %", {2560, 1440}, 3.0, 2.0},
     {"175 % on 1920 x 1080 would be 2127 wide", {1920, 1080}, 1.75, 1.0},
-    {"a factor below 1 is raised to the designed size", {1920, 1080}, 0.5, 1.0},
+    {"a factor below 1 is the user's and stays", {1920, 1080}, 0.5, 0.5},
 };
 
 TEST(ScreenScaleTest, KeepsTheFactorWhereTheWindowFitsElseAWholeOneThatDoes) {

@@ -55,8 +55,9 @@ QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed) {
 }
 
 double FittingScale(QSize frame, QSize available, double factor) {
+    // Only ever lowered: a factor of 1 or below is the user's to choose.
     if (!(factor > 1.0) || FitsAt(frame, available, factor)) {
-        return factor > 1.0 ? factor : 1.0;
+        return factor;
     }
     // A whole factor already too large steps down by one.
     double whole = std::floor(factor);
@@ -79,6 +80,9 @@ double FitScaleToScreen(const QWidget* window, const QPoint& designed) {
     // The factor in force there: the platform's for the screen's DPI times
     // any global one the user set (QT_SCALE_FACTOR).
     const double factor = QHighDpiScaling::factor(screen);
+    if (!(factor > 1.0)) {
+        return factor;
+    }
     const QSize frame = window->size().grownBy(FrameOf(window));
     const double fitting =
         FittingScale(frame, screen->handle()->availableGeometry().size(), factor);
@@ -90,6 +94,9 @@ double FitScaleToScreen(const QWidget* window, const QPoint& designed) {
     // answer here (a platform factor of 1.25 brought back to the designed
     // size): a first, passing factor of 2 makes it heed the one that counts.
     const double global = QHighDpiScaling::factor(static_cast<const QPlatformScreen*>(nullptr));
+    if (!(global > 0.0)) {
+        return factor; // a QT_SCALE_FACTOR of 0 or worse: nothing sound to scale by
+    }
     QHighDpiScaling::setScreenFactor(screen, 2.0);
     QHighDpiScaling::setScreenFactor(screen, fitting / global);
     return QHighDpiScaling::factor(screen);

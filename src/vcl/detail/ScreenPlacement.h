@@ -28,10 +28,10 @@ QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed);
 
 // The scale factor for a window whose outer frame is `frame` at the designed
 // 96 dots per inch, on a screen that scales by `factor` and offers
-// `available` device pixels: `factor` when the scaled frame fits, else the
-// largest whole factor below it that fits, and 1 at the least. Whole factors
-// keep the layout's proportions and its one-pixel lines exact, and 1 is the
-// layout as designed.
+// `available` device pixels: `factor` when the scaled frame fits or the
+// factor is 1 or below, else the largest whole factor below it that fits,
+// and 1 at the least. Whole factors keep the layout's proportions and its
+// one-pixel lines exact, and 1 is the layout as designed.
 double FittingScale(QSize frame, QSize available, double factor);
 
 // Lowers the scale factor of the screen where the window is designed to open

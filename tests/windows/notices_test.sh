@@ -67,7 +67,7 @@ for licence in "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" 
 done
 
 if "$cpack" -G ZIP --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1; then
-  unzip -l "$work"/out/*.zip | grep -q '/THIRD-PARTY-NOTICES.txt$' || fail "the .zip lacks the notices"
+  cmake -E tar tf "$work"/out/*.zip | grep -q '/THIRD-PARTY-NOTICES.txt$' || fail "the .zip lacks the notices"
 else
   cat "$work/cpack.log"
   fail "cpack could not make the .zip"

@@ -79,9 +79,9 @@ installed() { # VERSION
 }
 installed "$version"
 # The further entries start the program with their options.
-strings -el "$programs/$display_name/$events_entry.lnk" | grep -qx -- --ereignisse ||
+grep -qx -- --ereignisse <<<"$(strings -el "$programs/$display_name/$events_entry.lnk")" ||
   fail "the entry '$events_entry' does not pass --ereignisse"
-strings -el "$programs/$display_name/$analyse_entry.lnk" | grep -qx -- --analyse ||
+grep -qx -- --analyse <<<"$(strings -el "$programs/$display_name/$analyse_entry.lnk")" ||
   fail "the entry '$analyse_entry' does not pass --analyse"
 
 # The installed program starts and keeps running until it is stopped (no

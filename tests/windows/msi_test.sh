@@ -68,11 +68,11 @@ upgrade_code=$(property UpgradeCode)
 [ -n "$(property ARPPRODUCTICON)" ] || fail "no icon for the Apps entry"
 [ -n "$(property Manufacturer)" ] || fail "no publisher"
 # An older version found is removed; a newer one is not replaced.
-table Upgrade | grep -q "^$upgrade_code		$version		1		WIX_UPGRADE_DETECTED\$" ||
+grep -q "^$upgrade_code		$version		1		WIX_UPGRADE_DETECTED\$" <<<"$(table Upgrade)" ||
   fail "the Upgrade table does not find older versions: $(table Upgrade)"
-table InstallExecuteSequence | grep -q '^RemoveExistingProducts' || fail "older versions are not removed"
+grep -q '^RemoveExistingProducts' <<<"$(table InstallExecuteSequence)" || fail "older versions are not removed"
 [ -z "$(table CustomAction)" ] || fail "custom actions: $(table CustomAction)"
-msiinfo tables "$old_msi" | grep -qx Dialog && fail "the package has dialogues"
+grep -qx Dialog <<<"$(msiinfo tables "$old_msi")" && fail "the package has dialogues"
 shortcuts=$(table Shortcut | cut -f3,5,6 | sort)
 want_shortcuts=$(printf '%s\t%s\t%s\n' "$display_name" "[INSTALLDIR]$name.exe" "" \
   "$events_entry" "[INSTALLDIR]$name.exe" "--ereignisse" \

@@ -67,7 +67,8 @@ for licence in "GNU LESSER GENERAL PUBLIC LICENSE" "GNU GENERAL PUBLIC LICENSE" 
 done
 
 if "$cpack" -G ZIP --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1; then
-  cmake -E tar tf "$work"/out/*.zip | grep -q '/THIRD-PARTY-NOTICES.txt$' || fail "the .zip lacks the notices"
+  listing=$(cmake -E tar tf "$work"/out/*.zip)
+  grep -q '/THIRD-PARTY-NOTICES.txt$' <<<"$listing" || fail "the .zip lacks the notices"
 else
   cat "$work/cpack.log"
   fail "cpack could not make the .zip"

@@ -90,6 +90,8 @@ function(quendrel_windows_program)
   # keeps beside Qt.
   set(map ${QUENDREL_WINDOWS_DIR}/${program}.map)
   target_link_options(${program} PRIVATE -Wl,-Map=${map})
+  # Debian's own Python first: a version manager's shim can take seconds to start.
+  find_program(QUENDREL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
   find_program(QUENDREL_PYTHON python3 REQUIRED)
   get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
   set(attributions ${qt_prefix}/share/qt-attributions)

@@ -14,6 +14,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+# Debian's own Python: a version manager's shim on PATH can take seconds to start.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 # The host's Qt gives moc, rcc and uic to the cross build; the Windows Qt must
 # be the same version, so its source is the host Qt's own source package.
@@ -166,7 +169,7 @@ keep_attributions() {
   # A source unpacked by an older form of this script has no list yet.
   [ -f "$work/applied-patches" ] ||
     grep -E '^(cve-|upstream_)' "$work/qtbase/debian/patches/series" >"$work/applied-patches" || true
-  python3 "$here/third_party_notices.py" collect "$work/qtbase" "$attributions" \
+  "$python" "$here/third_party_notices.py" collect "$work/qtbase" "$attributions" \
     --source-version "$host_version" --patches "$work/applied-patches"
 }
 

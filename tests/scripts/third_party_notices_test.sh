@@ -5,6 +5,9 @@
 # script does not know, or a map without Qt, stops it.
 # Usage: third_party_notices_test.sh third_party_notices.py
 set -uo pipefail
+# Debian's own Python: a version manager's shim on PATH can take seconds to start.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 script=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +51,7 @@ cat >"$qt/src/corelib/tools/qt_attribution.json" <<'JSON'
  "LicenseFile": "LICENSE.siphash", "Copyright": "(C) 2012-2014 Jean-Philippe Aumasson"}
 JSON
 printf 'cve-2023-32762.diff\nupstream_Add-HPPA-detection.patch\n' >"$work/patches"
-if ! python3 "$script" collect "$qt" "$work/kept" --source-version 6.4.2+dfsg-10 \
+if ! "$python" "$script" collect "$qt" "$work/kept" --source-version 6.4.2+dfsg-10 \
   --patches "$work/patches" >"$work/collect.log" 2>&1; then
   cat "$work/collect.log"
   fail "collect failed"
@@ -83,7 +86,7 @@ MAP
 
 # What the linker took: PCRE2 with its JIT, and SipHash through QHash;
 # neither zlib nor FreeType, which only the discarded sections mention.
-got=$(python3 "$script" list --attributions "$work/kept" --link-map "$work/exe.map" | tr '\n' ' ')
+got=$("$python" "$script" list --attributions "$work/kept" --link-map "$work/exe.map" | tr '\n' ' ')
 [ "$got" = "pcre2 pcre2-sljit siphash " ] || fail "the parts in the program are '$got'"
 
 cat >"$work/gcc-copyright" <<'TEXT'
@@ -102,7 +105,7 @@ libquadmath/*.[hc]: NOT PART OF THE EXCEPTION
 TEXT
 echo "MINGW-W64 COPYRIGHT TEXT" >"$work/mingw-copyright"
 notices=$work/THIRD-PARTY-NOTICES.txt
-if ! python3 "$script" write --attributions "$work/kept" --link-map "$work/exe.map" \
+if ! "$python" "$script" write --attributions "$work/kept" --link-map "$work/exe.map" \
   --program quendrelproject --display-name "Event-Handler am Beispiel CÄSAR-Chiffre" --version 1.0 \
   --gcc-copyright "$work/gcc-copyright" --mingw-copyright "$work/mingw-copyright" \
   -o "$notices" >"$work/write.log" 2>&1; then
@@ -129,14 +132,14 @@ done
 mkdir -p "$work/kept/src/3rdparty/newpart"
 echo '{"Id": "newpart", "Name": "New Part", "LicenseId": "MIT"}' \
   >"$work/kept/src/3rdparty/newpart/qt_attribution.json"
-if python3 "$script" write --attributions "$work/kept" --link-map "$work/exe.map" --program p \
+if "$python" "$script" write --attributions "$work/kept" --link-map "$work/exe.map" --program p \
   --display-name d --version 1 -o "$work/x.txt" >"$work/unknown.log" 2>&1; then
   fail "an unknown attribution entry was let through"
 fi
 grep -q newpart "$work/unknown.log" || fail "the unknown entry is not named: $(cat "$work/unknown.log")"
 rm -r "$work/kept/src/3rdparty/newpart"
 grep -v Qt6Core "$work/exe.map" >"$work/other.map"
-if python3 "$script" write --attributions "$work/kept" --link-map "$work/other.map" --program p \
+if "$python" "$script" write --attributions "$work/kept" --link-map "$work/other.map" --program p \
   --display-name d --version 1 -o "$work/x.txt" >/dev/null 2>&1; then
   fail "a map without Qt Core was taken for the program's"
 fi

@@ -6,6 +6,9 @@
 # setup program and the MSI are checked where they are installed).
 # Usage: notices_test.sh NOTICES-SCRIPT NOTICES LINK-MAP ATTRIBUTIONS CPACK CPACK-CONFIG
 set -uo pipefail
+# Debian's own Python: a version manager's shim on PATH can take seconds to start.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 script=$1 notices=$2 map=$3 attributions=$4 cpack=$5 config=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,11 +23,11 @@ fail() {
 }
 text=$(tr -d '\r' <"$notices")
 
-parts=$(python3 "$script" list --attributions "$attributions" --link-map "$map") || exit 1
+parts=$("$python" "$script" list --attributions "$attributions" --link-map "$map") || exit 1
 echo "parts of Qt's third parties in the program: $(wc -l <<<"$parts")"
 # Each by its name, as the attribution file gives it.
 while read -r id; do
-  name=$(python3 - "$attributions" "$id" <<'PY'
+  name=$("$python" - "$attributions" "$id" <<'PY'
 import glob, json, sys
 for path in glob.glob(sys.argv[1] + "/**/qt_attribution.json", recursive=True):
     data = json.loads(open(path, encoding="utf-8").read(), strict=False)

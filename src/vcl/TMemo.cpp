@@ -55,7 +55,7 @@ void TMemo::SetProperty(std::string_view name, std::string_view value) {
 
 void TMemo::ApplyLook() {
     TControl::ApplyLook();
-    QWidget* edit = Handle();
+    QWidget* edit = editor();
     if (edit == nullptr) {
         return;
     }

@@ -1,7 +1,8 @@
 #include "vcl/TMemo.h"
 
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/FontsAndColours.h"
+#include "vcl/detail/PropertyValues.h"
 #include "vcl/memo/MemoEditor.h"
 
 TMemo::TMemo(TWinControl* parent, std::string name)

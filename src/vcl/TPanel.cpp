@@ -1,6 +1,6 @@
 #include "vcl/TPanel.h"
 
-#include "vcl/detail/Look.h"
+#include "vcl/detail/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

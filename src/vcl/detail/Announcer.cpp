@@ -1,6 +1,6 @@
 #include "vcl/detail/Announcer.h"
 
-#include "vcl/detail/Look.h"
+#include "vcl/detail/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -80,7 +80,6 @@ TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     label->show();
     const std::string path = Name() + ".Panels[" + std::to_string(panels_.size()) + "]";
     panels_.push_back(std::make_unique<TStatusPanel>(label, path));
-    labels_.push_back(label);
     widths_.push_back(std::max(kPanelGap + 1, width));
     panels_.back()->SetText(text);
     LayOutPanels();
@@ -91,7 +90,7 @@ void TStatusBar::LayOutPanels() {
     int left = 0;
     const int height = std::max(0, Handle()->height() - kPanelGap);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        labels_[i]->setGeometry(left, kPanelGap, widths_[i] - kPanelGap, height);
+        panels_[i]->label_->setGeometry(left, kPanelGap, widths_[i] - kPanelGap, height);
         left += widths_[i];
     }
 }

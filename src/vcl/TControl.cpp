@@ -104,8 +104,6 @@ void TControl::SetProperty(std::string_view name, std::string_view value) {
         SetEnabled(vcl::ParseBool(name, value));
     } else if (name == "Visible") {
         SetVisible(vcl::ParseBool(name, value));
-    } else if (name == "TabOrder") {
-        SetTabOrder(vcl::ParseInt(name, value));
     } else if (name == "AccessibleName") {
         if (widget_ != nullptr) {
             widget_->setAccessibleName(AnsiToQString(value));

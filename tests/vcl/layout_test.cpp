@@ -307,6 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"published field without a row", [](auto& r) { r.erase(r.begin() + 3); },
                      "StaticText1"},
         BrokenLayout{"name used twice", [](auto& r) { r.push_back(Row(r, "Edit1")); }, "Edit1"},
+        BrokenLayout{"tab order as a property besides the row's own",
+                     [](auto& r) {
+                         Row(r, "Edit1").properties.push_back({"TabOrder", "3"});
+                     },
+                     "TabOrder"},
         BrokenLayout{"focus passed to no control",
                      [](auto& r) {
                          Row(r, "BitBtn1").properties.push_back({"PassFocusTo", "BitBtn9"});

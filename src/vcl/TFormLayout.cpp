@@ -84,14 +84,7 @@ Factory FindKind(std::string_view kind) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
+using vcl::trace::Quoted;
 
 // The trace's line for an event: "BitBtn3.OnClick -> TForm1::BitBtn3Click".
 // The form's class is its name with a leading T, as the designer names it.

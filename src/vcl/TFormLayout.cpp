@@ -219,6 +219,7 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
 } // namespace
 
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published) {
+    form.SetName(std::string(layout.name));
     form.SetCaption(std::string(layout.caption));
     form.SetBounds(layout.left, layout.top, layout.clientWidth, layout.clientHeight);
     form.SetColor(layout.color);

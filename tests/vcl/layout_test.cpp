@@ -184,6 +184,7 @@ TEST(LayoutLoading, CreatesBindsAndPlacesEveryControl) {
     const std::vector<TControlLayout> rows = GoodRows();
     LoadLayout(form, FormLayoutOf(rows), form.Published());
 
+    EXPECT_EQ(form.Name(), "Form1") << "the owner of the form's own properties";
     EXPECT_EQ(form.Caption(), "Fenster");
     EXPECT_EQ(form.ClientWidth(), 400);
     EXPECT_EQ(form.Components().size(), rows.size());

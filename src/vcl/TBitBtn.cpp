@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 class BitButton : public QPushButton {

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <vector>
 
+using vcl::AnsiToQString;
+
 TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     : name_(std::move(name)), parent_(parent), widget_(widget) {
     if (parent_ != nullptr) {

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+using vcl::AnsiToQString;
+
 TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {
     buttons_ = new QButtonGroup(box());

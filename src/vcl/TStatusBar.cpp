@@ -11,6 +11,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 constexpr int kPanelGap = 2;

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 // Cells of the fixed column look like header sections.

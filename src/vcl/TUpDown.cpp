@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 // One widget with both arrows, so a click lands on the control itself: the

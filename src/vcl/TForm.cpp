@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+using vcl::AnsiToQString;
+
 namespace {
 // Starts the toolkit before the first widget is made, whoever comes first.
 struct ToolkitStarted {

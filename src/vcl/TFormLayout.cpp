@@ -84,14 +84,7 @@ Factory FindKind(std::string_view kind) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
+using vcl::trace::Quoted;
 
 // The trace's line for an event: "BitBtn3.OnClick -> TForm1::BitBtn3Click".
 // The form's class is its name with a leading T, as the designer names it.
@@ -226,6 +219,7 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
 } // namespace
 
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published) {
+    form.SetName(std::string(layout.name));
     form.SetCaption(std::string(layout.caption));
     form.SetBounds(layout.left, layout.top, layout.clientWidth, layout.clientHeight);
     form.SetColor(layout.color);

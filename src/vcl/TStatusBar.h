@@ -19,6 +19,7 @@ public:
     int Width() const;
 
 private:
+    friend class TStatusBar; // lays the labels out side by side
     QLabel* label_;
     std::string path_;
     std::string text_;
@@ -44,6 +45,5 @@ private:
     void LayOutPanels();
     std::vector<std::unique_ptr<TStatusPanel>> panels_;
     std::vector<int> widths_;
-    std::vector<QLabel*> labels_;
     bool alignBottom_ = true;
 };

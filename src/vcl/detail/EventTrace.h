@@ -1,6 +1,7 @@
 // A trace of the window's events, for watching event handlers at work. It
-// is off unless the logging category quendrel.events is switched on, the
-// usual Qt way: QT_LOGGING_RULES="quendrel.events.debug=true". Then every
+// is off unless its logging category is switched on, the usual Qt way; the
+// program names it quendrel.events, so that
+// QT_LOGGING_RULES="quendrel.events.debug=true" does it. Then every
 // event that reaches a handler prints one line (control, event, handler),
 // and every property the handler changes prints one more, with its old and
 // its new value, in the order the handler changed them:
@@ -24,6 +25,10 @@
 namespace vcl {
 
 Q_DECLARE_LOGGING_CATEGORY(EventsLog)
+
+// The category's name is the program's to give, before the first event;
+// the string must live as long as the program.
+void SetEventsLogName(const char* name);
 
 namespace trace {
 

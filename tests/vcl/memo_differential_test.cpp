@@ -42,6 +42,15 @@ QTextOption::WrapMode WrapFor(const QString& text) {
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+// The offset of the text in the view, fraction included, which the editor
+// keeps to itself.
+QPointF ContentOffset(const QPlainTextEdit* editor) {
+    struct Open : QPlainTextEdit {
+        using QPlainTextEdit::contentOffset;
+    };
+    return (editor->*(&Open::contentOffset))();
+}
+
 QAccessibleTextInterface* TextInterface(QWidget* editor) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
     return accessible != nullptr ? accessible->textInterface() : nullptr;
@@ -193,7 +202,7 @@ public:
     // Runs the steps; false at the first difference, which it reports.
     bool Run(Shape shape, int steps) {
         shape_ = shape;
-        test_.Assign(Generated(shape_, 17000 + random_() % 6000, random_));
+        test_.Assign(Generated(shape_, AnyLength(), random_));
         if (!Same("the first assignment")) {
             return false;
         }
@@ -237,6 +246,12 @@ public:
     }
 
 private:
+    // Mostly texts a little longer than the shortest the memo holds in
+    // blocks; now and then one of the length the window's memos get.
+    std::size_t AnyLength() {
+        return random_() % 8 == 0 ? 40000 + random_() % 2000 : 17000 + random_() % 6000;
+    }
+
     QPoint AnyPoint() {
         const QSize size = plain_->viewport()->size();
         return QPoint(static_cast<int>(random_() % std::max(1, size.width())),
@@ -360,7 +375,13 @@ private:
             return action;
         }
         if (kind < 85) {
-            const QPoint at = AnyPoint();
+            QPoint at = AnyPoint();
+            if (random_() % 3 == 0) {
+                // Near a line's end, where the trailing blank of a wrapped line is.
+                const int width = plain_->viewport()->width();
+                at.setX(std::max(0, width - 1 - static_cast<int>(random_() % 12)));
+            }
+            const bool touches = random_() % 2 == 0;
             QString text(static_cast<qsizetype>(1 + random_() % 90), QLatin1Char('d'));
             if (random_() % 3 == 0) {
                 text.insert(static_cast<qsizetype>(random_() % text.size()), QLatin1Char('\n'));
@@ -370,8 +391,12 @@ private:
                 // test of its own.
                 return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
             }
-            return {Describe("drop of " + std::to_string(text.size()) + " characters at", at),
-                    [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+            Action action{Describe(std::string(touches ? "" : "untouched ") + "drop of " +
+                                       std::to_string(text.size()) + " characters at",
+                                   at),
+                          [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+            action.touches = touches;
+            return action;
         }
         if (kind < 87) {
             const QString commit = random_() % 2 == 0 ? QString(QChar(0xE4)) : QStringLiteral("im");
@@ -432,9 +457,8 @@ private:
             return action;
         }
         // A handler assigns a new text, of the walk's shape or a short one.
-        std::string text = random_() % 5 == 0
-                               ? std::string("Hallo Welt\r\nzweite Zeile")
-                               : Generated(shape_, 17000 + random_() % 6000, random_);
+        std::string text = random_() % 5 == 0 ? std::string("Hallo Welt\r\nzweite Zeile")
+                                              : Generated(shape_, AnyLength(), random_);
         Action action{"assignment of " + std::to_string(text.size()) + " characters",
                       [this, text](QPlainTextEdit* e) {
                           if (e == editor_) {
@@ -513,6 +537,14 @@ private:
                 << plain_->document()->documentLayout()->documentSize().height() << ", blocks "
                 << editor_->document()->blockCount() << ", characters " << plainText.size();
             return Report("scroll bar after " + after, out.str());
+        }
+        // Where the text sits in the view, to a fraction of a pixel: a drop
+        // finds its place from it.
+        if (ContentOffset(editor_) != ContentOffset(plain_)) {
+            std::ostringstream out;
+            out << "memo at " << ContentOffset(editor_).y() << ", plain at "
+                << ContentOffset(plain_).y() << ", bar " << mb->value();
+            return Report("view offset after " + after, out.str());
         }
         // What a screen reader sees: the same length, caret and selection.
         QAccessibleTextInterface* memoReader = TextInterface(editor_);
@@ -600,6 +632,63 @@ TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
         if (!walk.Run(Shape::GroupsOfFive, size.steps)) {
             return;
         }
+    }
+}
+
+// A drop onto a long generated text that nobody has touched yet: the memo
+// shows it in blocks until the drag arrives, and the drop must land where a
+// plain editor puts it, in the text and the view as shown. Some views sit a
+// fraction of a pixel off the line grid: an assignment leaves them so when
+// the view was scrolled before (Qt keeps the fraction).
+TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) {
+    struct Case {
+        const char* what;
+        int width;           // of the memo, as in the window
+        std::size_t letters; // in groups of five
+        int scrolledBefore;  // lines the view was scrolled before the assignment
+        QPointF place;       // in parts of the view's width and height
+    };
+    const Case cases[] = {
+        {"narrow memo, a line's end half-way down", 217, 33974, 0, {0.976, 0.489}},
+        {"narrow memo, a line's end at the top", 217, 33974, 0, {0.999, 0.0}},
+        {"narrow memo, view off the grid, a line's end", 217, 33974, 3, {0.976, 0.489}},
+        {"narrow memo, view off the grid, the bottom line", 217, 33974, 10, {0.5, 0.99}},
+        {"wide memo, low in the view", 361, 146794, 0, {0.618, 0.773}},
+        {"wide memo, view off the grid, low in the view", 361, 146794, 3, {0.618, 0.773}},
+        {"wide memo, view off the grid, a line's end", 361, 146794, 100, {0.995, 0.3}},
+    };
+    std::mt19937 random(21);
+    const QString dropped(28, QLatin1Char('d'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->SetBounds(8, 8, c.width, 89);
+        MatchLook();
+        Settle();
+        if (c.scrolledBefore > 0) {
+            Assign(Generated(Shape::GroupsOfFive, 20000, random));
+            for (QPlainTextEdit* e : {editor(), plain}) {
+                e->setFocus();
+                e->verticalScrollBar()->setValue(c.scrolledBefore);
+            }
+            Settle();
+        }
+        Assign(Generated(Shape::GroupsOfFive, c.letters, random));
+        ASSERT_TRUE(static_cast<vcl::MemoEditor*>(editor())->HoldsLineBlocks());
+        ASSERT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y())
+            << "the views differ already";
+        const QSize view = plain->viewport()->size();
+        const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                        std::min(view.height() - 1, int(c.place.y() * view.height())));
+
+        EXPECT_TRUE(DropText(editor(), dropped, at));
+        EXPECT_TRUE(DropText(plain, dropped, at));
+        Settle();
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
     }
 }
 

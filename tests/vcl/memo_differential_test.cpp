@@ -12,6 +12,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -193,6 +195,41 @@ void FromContextMenu(QPlainTextEdit* editor, const QString& actionName, QPoint a
     EXPECT_TRUE(found) << "no menu entry " << actionName.toStdString();
 }
 
+// Qt's offscreen platform ends every drag at once without a drop; on X11 a
+// drag within one window runs as a person's does.
+bool DragsDrop() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Presses on the selection at `from`, moves past the drag distance, which
+// starts the drag and its own event loop, and moves to `to` and lets go
+// there, from within that loop.
+void DragWithin(QPlainTextEdit* editor, QPoint from, QPoint to) {
+    QWidget* view = editor->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    bool released = false;
+    QTimer::singleShot(0, view, [&] {
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        released = true;
+    });
+    // After the drop Qt 6.4 passes the release on to the editor in the
+    // window's coordinates instead of the view's, which puts the caret where
+    // the point falls if the editor stood at the window's corner: a place
+    // that depends on where the editor stands. Neither editor gets it.
+    struct SwallowRelease : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::MouseButtonRelease;
+        }
+    } swallow;
+    view->installEventFilter(&swallow);
+    const int away = QApplication::startDragDistance() + 4;
+    QTest::mouseMove(view, from + QPoint(from.x() > away ? -away : away, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released; }, 5000)) << "the drag did not end";
+    QCoreApplication::processEvents();
+    view->removeEventFilter(&swallow);
+}
+
 class Walk {
 public:
     Walk(MemoDifferentialTest& test, TMemo* memo, QPlainTextEdit* plain, unsigned seed)
@@ -202,6 +239,9 @@ public:
     // Runs the steps; false at the first difference, which it reports.
     bool Run(Shape shape, int steps) {
         shape_ = shape;
+        // Qt's own paste crashes on a clipboard that holds nothing, as X11's
+        // does while nobody owns it; the plain editor is spared that.
+        QApplication::clipboard()->setText(QStringLiteral("Klemmbrett"));
         test_.Assign(Generated(shape_, AnyLength(), random_));
         if (!Same("the first assignment")) {
             return false;
@@ -256,6 +296,32 @@ private:
         const QSize size = plain_->viewport()->size();
         return QPoint(static_cast<int>(random_() % std::max(1, size.width())),
                       static_cast<int>(random_() % std::max(1, size.height())));
+    }
+
+    // Near a line's end, where the trailing blank of a wrapped line is.
+    QPoint AtALineEnd() {
+        const QPoint at = AnyPoint();
+        const int width = plain_->viewport()->width();
+        return QPoint(std::max(0, width - 1 - static_cast<int>(random_() % 12)), at.y());
+    }
+
+    // A point on a character of the selection in view, where a press starts
+    // a drag; nothing when no part of it is in view.
+    std::optional<QPoint> OnTheSelection() {
+        const QTextCursor selection = plain_->textCursor();
+        const int start = selection.selectionStart();
+        const int length = selection.selectionEnd() - start;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QTextCursor on(plain_->document());
+            on.setPosition(start + static_cast<int>(random_() % static_cast<unsigned>(length)));
+            const QRect caret = plain_->cursorRect(on);
+            const QPoint at(caret.left() + 2, caret.center().y());
+            const int hit = plain_->cursorForPosition(at).position();
+            if (plain_->viewport()->rect().contains(at) && hit > start && hit < start + length) {
+                return at;
+            }
+        }
+        return std::nullopt;
     }
 
     Qt::KeyboardModifiers AnyModifiers() {
@@ -352,6 +418,14 @@ private:
                         QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, at);
                     }};
         }
+        // On X11 a selection is dragged now and then instead of a menu entry.
+        if (kind < 78 && plain_->textCursor().hasSelection() && DragsDrop()) {
+            if (const std::optional<QPoint> from = OnTheSelection()) {
+                const QPoint to = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
+                return {Describe("drag of the selection from", *from) + Describe(" to", to),
+                        [from, to](QPlainTextEdit* e) { DragWithin(e, *from, to); }};
+            }
+        }
         if (kind < 74 && !plain_->textCursor().hasSelection()) {
             // Pressing on a selection would start a drag instead.
             const QPoint from = AnyPoint();
@@ -375,12 +449,7 @@ private:
             return action;
         }
         if (kind < 85) {
-            QPoint at = AnyPoint();
-            if (random_() % 3 == 0) {
-                // Near a line's end, where the trailing blank of a wrapped line is.
-                const int width = plain_->viewport()->width();
-                at.setX(std::max(0, width - 1 - static_cast<int>(random_() % 12)));
-            }
+            const QPoint at = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
             const bool touches = random_() % 2 == 0;
             QString text(static_cast<qsizetype>(1 + random_() % 90), QLatin1Char('d'));
             if (random_() % 3 == 0) {
@@ -689,6 +758,72 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
         EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
         EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A selection dragged within the memo moves as in a plain editor: forward,
+// back, to a line's end, onto itself and to the bottom line, where a drag
+// near the edge would scroll.
+TEST_F(MemoDifferentialTest, ADragWithinTheMemoMovesTheTextAsInAPlainEditor) {
+    if (!DragsDrop()) {
+        GTEST_SKIP() << "drags end without a drop on "
+                     << QGuiApplication::platformName().toStdString();
+    }
+    struct Case {
+        const char* what;
+        int from, to;  // the selection
+        QPointF place; // where it is dropped, in parts of the view's width and height,
+                       // unless onto the selection itself
+        bool moves;    // the text changes
+    };
+    const Case cases[] = {
+        {"forward", 6, 17, {0.5, 0.5}, true},
+        {"back", 80, 92, {0.1, 0.05}, true},
+        {"to a line's end", 30, 41, {0.999, 0.3}, true},
+        {"onto itself", 24, 47, {}, false},
+        {"to the bottom line", 0, 11, {0.4, 0.97}, true},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = Generated(Shape::GroupsOfFive, 20000, random);
+        Assign(original);
+        for (QPlainTextEdit* e : {editor(), plain}) {
+            e->setFocus();
+            QTextCursor selection(e->document());
+            selection.setPosition(c.from);
+            selection.setPosition(c.to, QTextCursor::KeepAnchor);
+            e->setTextCursor(selection);
+        }
+        Settle();
+        QTextCursor middle(plain->document());
+        middle.setPosition((c.from + c.to) / 2);
+        const QPoint from = plain->cursorRect(middle).center() + QPoint(2, 0);
+        const QSize view = plain->viewport()->size();
+        QPoint to(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                  std::min(view.height() - 1, int(c.place.y() * view.height())));
+        if (!c.moves) {
+            QTextCursor inside(plain->document());
+            inside.setPosition(c.from + 2);
+            to = plain->cursorRect(inside).center() + QPoint(2, 0);
+        }
+        for (QPlainTextEdit* e : {editor(), plain}) {
+            DragWithin(e, from, to);
+            Settle();
+        }
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(plainText != original, c.moves) << "the drag did not go as meant";
+        EXPECT_EQ(editor()->textCursor().anchor(), plain->textCursor().anchor());
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
+        EXPECT_EQ(editor()->document()->isUndoAvailable(), plain->document()->isUndoAvailable());
     }
 }
 

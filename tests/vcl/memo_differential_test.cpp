@@ -1,9 +1,11 @@
 // A memo holding a long generated text beside a plain QPlainTextEdit of the
 // same font, size and text, wrapping as the text's shape asks. A seeded
 // random walk of user actions goes to both, and after every step the two must
-// agree in text, selection, scroll range and position, undo and redo, and
-// what a copy or cut puts on the clipboard. A difference names the seed, the
-// step, the last actions and the text around the first difference.
+// agree in text, selection, scroll range and position (to a fraction of a
+// pixel), undo and redo, and what a copy or cut puts on the clipboard. A
+// difference names the seed, the step, the last actions and the text around
+// the first difference. On X11 the walk also drags selections within the
+// editors, which the offscreen platform cannot.
 #include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
@@ -760,10 +762,6 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
     }
 }
-
-} // namespace
-
-namespace {
 
 // A selection dragged within the memo moves as in a plain editor: forward,
 // back, to a line's end, onto itself and to the bottom line, where a drag

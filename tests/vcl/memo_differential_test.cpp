@@ -1,9 +1,11 @@
 // A memo holding a long generated text beside a plain QPlainTextEdit of the
 // same font, size and text, wrapping as the text's shape asks. A seeded
 // random walk of user actions goes to both, and after every step the two must
-// agree in text, selection, scroll range and position, undo and redo, and
-// what a copy or cut puts on the clipboard. A difference names the seed, the
-// step, the last actions and the text around the first difference.
+// agree in text, selection, scroll range and position (to a fraction of a
+// pixel), undo and redo, and what a copy or cut puts on the clipboard. A
+// difference names the seed, the step, the last actions and the text around
+// the first difference. On X11 the walk also drags selections within the
+// editors, which the offscreen platform cannot.
 #include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
@@ -12,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -23,6 +26,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -40,6 +44,15 @@ QTextOption::WrapMode WrapFor(const QString& text) {
         }
     }
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// The offset of the text in the view, fraction included, which the editor
+// keeps to itself.
+QPointF ContentOffset(const QPlainTextEdit* editor) {
+    struct Open : QPlainTextEdit {
+        using QPlainTextEdit::contentOffset;
+    };
+    return (editor->*(&Open::contentOffset))();
 }
 
 QAccessibleTextInterface* TextInterface(QWidget* editor) {
@@ -184,6 +197,41 @@ void FromContextMenu(QPlainTextEdit* editor, const QString& actionName, QPoint a
     EXPECT_TRUE(found) << "no menu entry " << actionName.toStdString();
 }
 
+// Qt's offscreen platform ends every drag at once without a drop; on X11 a
+// drag within one window runs as a person's does.
+bool DragsDrop() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Presses on the selection at `from`, moves past the drag distance, which
+// starts the drag and its own event loop, and moves to `to` and lets go
+// there, from within that loop.
+void DragWithin(QPlainTextEdit* editor, QPoint from, QPoint to) {
+    QWidget* view = editor->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    bool released = false;
+    QTimer::singleShot(0, view, [&] {
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        released = true;
+    });
+    // After the drop Qt 6.4 passes the release on to the editor in the
+    // window's coordinates instead of the view's, which puts the caret where
+    // the point falls if the editor stood at the window's corner: a place
+    // that depends on where the editor stands. Neither editor gets it.
+    struct SwallowRelease : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::MouseButtonRelease;
+        }
+    } swallow;
+    view->installEventFilter(&swallow);
+    const int away = QApplication::startDragDistance() + 4;
+    QTest::mouseMove(view, from + QPoint(from.x() > away ? -away : away, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released; }, 5000)) << "the drag did not end";
+    QCoreApplication::processEvents();
+    view->removeEventFilter(&swallow);
+}
+
 class Walk {
 public:
     Walk(MemoDifferentialTest& test, TMemo* memo, QPlainTextEdit* plain, unsigned seed)
@@ -193,7 +241,10 @@ public:
     // Runs the steps; false at the first difference, which it reports.
     bool Run(Shape shape, int steps) {
         shape_ = shape;
-        test_.Assign(Generated(shape_, 17000 + random_() % 6000, random_));
+        // Qt's own paste crashes on a clipboard that holds nothing, as X11's
+        // does while nobody owns it; the plain editor is spared that.
+        QApplication::clipboard()->setText(QStringLiteral("Klemmbrett"));
+        test_.Assign(Generated(shape_, AnyLength(), random_));
         if (!Same("the first assignment")) {
             return false;
         }
@@ -237,10 +288,42 @@ public:
     }
 
 private:
+    // Mostly texts a little longer than the shortest the memo holds in
+    // blocks; now and then one of the length the window's memos get.
+    std::size_t AnyLength() {
+        return random_() % 8 == 0 ? 40000 + random_() % 2000 : 17000 + random_() % 6000;
+    }
+
     QPoint AnyPoint() {
         const QSize size = plain_->viewport()->size();
         return QPoint(static_cast<int>(random_() % std::max(1, size.width())),
                       static_cast<int>(random_() % std::max(1, size.height())));
+    }
+
+    // Near a line's end, where the trailing blank of a wrapped line is.
+    QPoint AtALineEnd() {
+        const QPoint at = AnyPoint();
+        const int width = plain_->viewport()->width();
+        return QPoint(std::max(0, width - 1 - static_cast<int>(random_() % 12)), at.y());
+    }
+
+    // A point on a character of the selection in view, where a press starts
+    // a drag; nothing when no part of it is in view.
+    std::optional<QPoint> OnTheSelection() {
+        const QTextCursor selection = plain_->textCursor();
+        const int start = selection.selectionStart();
+        const int length = selection.selectionEnd() - start;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QTextCursor on(plain_->document());
+            on.setPosition(start + static_cast<int>(random_() % static_cast<unsigned>(length)));
+            const QRect caret = plain_->cursorRect(on);
+            const QPoint at(caret.left() + 2, caret.center().y());
+            const int hit = plain_->cursorForPosition(at).position();
+            if (plain_->viewport()->rect().contains(at) && hit > start && hit < start + length) {
+                return at;
+            }
+        }
+        return std::nullopt;
     }
 
     Qt::KeyboardModifiers AnyModifiers() {
@@ -337,6 +420,14 @@ private:
                         QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, at);
                     }};
         }
+        // On X11 a selection is dragged now and then instead of a menu entry.
+        if (kind < 78 && plain_->textCursor().hasSelection() && DragsDrop()) {
+            if (const std::optional<QPoint> from = OnTheSelection()) {
+                const QPoint to = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
+                return {Describe("drag of the selection from", *from) + Describe(" to", to),
+                        [from, to](QPlainTextEdit* e) { DragWithin(e, *from, to); }};
+            }
+        }
         if (kind < 74 && !plain_->textCursor().hasSelection()) {
             // Pressing on a selection would start a drag instead.
             const QPoint from = AnyPoint();
@@ -360,7 +451,8 @@ private:
             return action;
         }
         if (kind < 85) {
-            const QPoint at = AnyPoint();
+            const QPoint at = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
+            const bool touches = random_() % 2 == 0;
             QString text(static_cast<qsizetype>(1 + random_() % 90), QLatin1Char('d'));
             if (random_() % 3 == 0) {
                 text.insert(static_cast<qsizetype>(random_() % text.size()), QLatin1Char('\n'));
@@ -370,8 +462,12 @@ private:
                 // test of its own.
                 return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
             }
-            return {Describe("drop of " + std::to_string(text.size()) + " characters at", at),
-                    [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+            Action action{Describe(std::string(touches ? "" : "untouched ") + "drop of " +
+                                       std::to_string(text.size()) + " characters at",
+                                   at),
+                          [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+            action.touches = touches;
+            return action;
         }
         if (kind < 87) {
             const QString commit = random_() % 2 == 0 ? QString(QChar(0xE4)) : QStringLiteral("im");
@@ -432,9 +528,8 @@ private:
             return action;
         }
         // A handler assigns a new text, of the walk's shape or a short one.
-        std::string text = random_() % 5 == 0
-                               ? std::string("Hallo Welt\r\nzweite Zeile")
-                               : Generated(shape_, 17000 + random_() % 6000, random_);
+        std::string text = random_() % 5 == 0 ? std::string("Hallo Welt\r\nzweite Zeile")
+                                              : Generated(shape_, AnyLength(), random_);
         Action action{"assignment of " + std::to_string(text.size()) + " characters",
                       [this, text](QPlainTextEdit* e) {
                           if (e == editor_) {
@@ -513,6 +608,14 @@ private:
                 << plain_->document()->documentLayout()->documentSize().height() << ", blocks "
                 << editor_->document()->blockCount() << ", characters " << plainText.size();
             return Report("scroll bar after " + after, out.str());
+        }
+        // Where the text sits in the view, to a fraction of a pixel: a drop
+        // finds its place from it.
+        if (ContentOffset(editor_) != ContentOffset(plain_)) {
+            std::ostringstream out;
+            out << "memo at " << ContentOffset(editor_).y() << ", plain at "
+                << ContentOffset(plain_).y() << ", bar " << mb->value();
+            return Report("view offset after " + after, out.str());
         }
         // What a screen reader sees: the same length, caret and selection.
         QAccessibleTextInterface* memoReader = TextInterface(editor_);
@@ -600,6 +703,125 @@ TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
         if (!walk.Run(Shape::GroupsOfFive, size.steps)) {
             return;
         }
+    }
+}
+
+// A drop onto a long generated text that nobody has touched yet: the memo
+// shows it in blocks until the drag arrives, and the drop must land where a
+// plain editor puts it, in the text and the view as shown. Some views sit a
+// fraction of a pixel off the line grid: an assignment leaves them so when
+// the view was scrolled before (Qt keeps the fraction).
+TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) {
+    struct Case {
+        const char* what;
+        int width;           // of the memo, as in the window
+        std::size_t letters; // in groups of five
+        int scrolledBefore;  // lines the view was scrolled before the assignment
+        QPointF place;       // in parts of the view's width and height
+    };
+    const Case cases[] = {
+        {"narrow memo, a line's end half-way down", 217, 33974, 0, {0.976, 0.489}},
+        {"narrow memo, a line's end at the top", 217, 33974, 0, {0.999, 0.0}},
+        {"narrow memo, view off the grid, a line's end", 217, 33974, 3, {0.976, 0.489}},
+        {"narrow memo, view off the grid, the bottom line", 217, 33974, 10, {0.5, 0.99}},
+        {"wide memo, low in the view", 361, 146794, 0, {0.618, 0.773}},
+        {"wide memo, view off the grid, low in the view", 361, 146794, 3, {0.618, 0.773}},
+        {"wide memo, view off the grid, a line's end", 361, 146794, 100, {0.995, 0.3}},
+    };
+    std::mt19937 random(21);
+    const QString dropped(28, QLatin1Char('d'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->SetBounds(8, 8, c.width, 89);
+        MatchLook();
+        Settle();
+        if (c.scrolledBefore > 0) {
+            Assign(Generated(Shape::GroupsOfFive, 20000, random));
+            for (QPlainTextEdit* e : {editor(), plain}) {
+                e->setFocus();
+                e->verticalScrollBar()->setValue(c.scrolledBefore);
+            }
+            Settle();
+        }
+        Assign(Generated(Shape::GroupsOfFive, c.letters, random));
+        ASSERT_TRUE(static_cast<vcl::MemoEditor*>(editor())->HoldsLineBlocks());
+        ASSERT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y())
+            << "the views differ already";
+        const QSize view = plain->viewport()->size();
+        const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                        std::min(view.height() - 1, int(c.place.y() * view.height())));
+
+        EXPECT_TRUE(DropText(editor(), dropped, at));
+        EXPECT_TRUE(DropText(plain, dropped, at));
+        Settle();
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
+    }
+}
+
+// A selection dragged within the memo moves as in a plain editor: forward,
+// back, to a line's end, onto itself and to the bottom line, where a drag
+// near the edge would scroll.
+TEST_F(MemoDifferentialTest, ADragWithinTheMemoMovesTheTextAsInAPlainEditor) {
+    if (!DragsDrop()) {
+        GTEST_SKIP() << "drags end without a drop on "
+                     << QGuiApplication::platformName().toStdString();
+    }
+    struct Case {
+        const char* what;
+        int from, to;  // the selection
+        QPointF place; // where it is dropped, in parts of the view's width and height,
+                       // unless onto the selection itself
+        bool moves;    // the text changes
+    };
+    const Case cases[] = {
+        {"forward", 6, 17, {0.5, 0.5}, true},
+        {"back", 80, 92, {0.1, 0.05}, true},
+        {"to a line's end", 30, 41, {0.999, 0.3}, true},
+        {"onto itself", 24, 47, {}, false},
+        {"to the bottom line", 0, 11, {0.4, 0.97}, true},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = Generated(Shape::GroupsOfFive, 20000, random);
+        Assign(original);
+        for (QPlainTextEdit* e : {editor(), plain}) {
+            e->setFocus();
+            QTextCursor selection(e->document());
+            selection.setPosition(c.from);
+            selection.setPosition(c.to, QTextCursor::KeepAnchor);
+            e->setTextCursor(selection);
+        }
+        Settle();
+        QTextCursor middle(plain->document());
+        middle.setPosition((c.from + c.to) / 2);
+        const QPoint from = plain->cursorRect(middle).center() + QPoint(2, 0);
+        const QSize view = plain->viewport()->size();
+        QPoint to(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                  std::min(view.height() - 1, int(c.place.y() * view.height())));
+        if (!c.moves) {
+            QTextCursor inside(plain->document());
+            inside.setPosition(c.from + 2);
+            to = plain->cursorRect(inside).center() + QPoint(2, 0);
+        }
+        for (QPlainTextEdit* e : {editor(), plain}) {
+            DragWithin(e, from, to);
+            Settle();
+        }
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(plainText != original, c.moves) << "the drag did not go as meant";
+        EXPECT_EQ(editor()->textCursor().anchor(), plain->textCursor().anchor());
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
+        EXPECT_EQ(editor()->document()->isUndoAvailable(), plain->document()->isUndoAvailable());
     }
 }
 

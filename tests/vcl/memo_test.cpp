@@ -3,6 +3,7 @@
 #include "vcl/TMemo.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -184,6 +185,35 @@ TEST_F(MemoTest, DestroyedWithAnAssignmentPendingIsQuiet) {
     // For the sanitizer build: a queued hand-over reaching the freed memo
     // shows there as a use after free.
     RunLoop();
+}
+
+} // namespace
+
+namespace {
+
+// A clipboard that holds nothing at all, as X11 gives it while no program
+// owns the clipboard: Qt 6.4's own paste reads the first of its formats and
+// crashes. Pasting it into the memo, by key or by a program, changes nothing.
+TEST_F(MemoTest, PastingAClipboardThatHoldsNothingChangesNothing) {
+    ShowForm();
+    memo->SetText("Hallo Welt");
+    RunLoop();
+    editor()->setFocus();
+    QTest::keyClick(editor(), Qt::Key_End);
+    for (const char* how : {"Ctrl+V", "Shift+Insert", "paste()"}) {
+        SCOPED_TRACE(how);
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        if (std::string(how) == "Ctrl+V") {
+            QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+        } else if (std::string(how) == "Shift+Insert") {
+            QTest::keyClick(editor(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            editor()->paste();
+        }
+        EXPECT_EQ(memo->Text(), "Hallo Welt");
+        EXPECT_EQ(editor()->textCursor().position(), 10);
+        EXPECT_FALSE(editor()->document()->isUndoAvailable());
+    }
 }
 
 } // namespace

@@ -300,8 +300,14 @@ void MemoEditor::dropEvent(QDropEvent* event) {
 
 void MemoEditor::insertFromMimeData(const QMimeData* source) {
     const QStringList formats = source != nullptr ? source->formats() : QStringList();
+    if (formats.isEmpty()) {
+        // Nothing to insert. Qt 6.4's own insertion reads the first format
+        // without looking whether there is one, and a clipboard nobody owns
+        // on X11 has none: Ctrl+V there would crash.
+        return;
+    }
     if (!dropping_ || isReadOnly() || !source->hasText() ||
-        (!formats.isEmpty() && formats.first() == QLatin1String("text/markdown"))) {
+        formats.first() == QLatin1String("text/markdown")) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }

@@ -189,10 +189,11 @@ void TForm1::BitBtn3Click(TObject*) {
 void TForm1::ShowPass(const workbench::CleanProgress& pass, Caller from) {
     const vcl::record::Pass shown(from);
     CleanLength = pass.cleanLength;
+    const std::string shownLength = Decimal(CleanLength);
     Memo2->Clear();
     Memo2->SetTextOnReturn(CleanText, pass.head, pass.tail);
-    Edit4->SetText(Decimal(CleanLength));
-    StatusBar1->Panels(7).SetText(Decimal(CleanLength));
+    Edit4->SetText(shownLength);
+    StatusBar1->Panels(7).SetText(shownLength);
 }
 
 void TForm1::BitBtn2Click(TObject*) {

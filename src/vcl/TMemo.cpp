@@ -34,7 +34,11 @@ vcl::record::Value TMemo::RecordedText() const {
     if (onReturn_ != nullptr) {
         return assigned_; // the step's text, as it was recorded
     }
-    const QTextDocument* document = editor()->document();
+    const vcl::MemoEditor* edit = editor();
+    if (edit->Waiting()) {
+        return assigned_;
+    }
+    const QTextDocument* document = edit->document();
     // An assignment empties the undo history; only the user's edits fill it.
     if (!document->isUndoAvailable()) {
         return assigned_;

@@ -199,9 +199,9 @@ std::vector<Change> PassRows(bool memoHeldText, bool countChanged) {
     rows.push_back(
         {"Memo2.Text", "Memo2->SetTextOnReturn(CleanText, pass.head, pass.tail);", PassCall});
     if (countChanged) {
-        rows.push_back({"Edit4.Text", "Edit4->SetText(Decimal(CleanLength));", PassCall});
-        rows.push_back({"StatusBar1.Panels[7].Text",
-                        "StatusBar1->Panels(7).SetText(Decimal(CleanLength));", PassCall});
+        rows.push_back({"Edit4.Text", "Edit4->SetText(shownLength);", PassCall});
+        rows.push_back(
+            {"StatusBar1.Panels[7].Text", "StatusBar1->Panels(7).SetText(shownLength);", PassCall});
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "app/GermanToolkitTexts.h"
 #include "app/ProgramIdentity.h"
 #include "vcl/TApplication.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,8 @@ namespace app {
 
 void Start(int& argc, char** argv) {
     CheckCommandLine(argc, argv);
+    // The event record's logging category, as the README tells to switch it on.
+    vcl::SetEventsLogName("quendrel.events");
     // Fixed, not taken from argv[0], so that the window's class always
     // matches the desktop file, however the program was started.
     QCoreApplication::setApplicationName(QString::fromUtf8(program::Name));

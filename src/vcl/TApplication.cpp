@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string_view>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 TApplication theApplication;

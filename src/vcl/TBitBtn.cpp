@@ -15,10 +15,13 @@
 #include <QPixmap>
 #include <QPushButton>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 class BitButton : public QPushButton {
 public:
+    explicit BitButton(TBitBtn* owner) : owner(owner) {}
     TBitBtn* owner = nullptr;
 
 protected:
@@ -147,12 +150,10 @@ std::string KindCaption(TBitBtnKind kind) {
 } // namespace
 
 TBitBtn::TBitBtn(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new BitButton()) {
-    auto* button = static_cast<BitButton*>(Handle());
-    button->owner = this;
-    button->setIconSize(QSize(kGlyphSize, kGlyphSize));
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+    : TControl(parent, std::move(name), new BitButton(this)) {
+    button()->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    button()->setAutoDefault(false);
+    QObject::connect(button(), &QPushButton::clicked, button(), [this] { Click(); });
     ApplyLook();
     if (TForm* form = Form()) {
         form->AddButton(this);

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <vector>
 
+using vcl::AnsiToQString;
+
 TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     : name_(std::move(name)), parent_(parent), widget_(widget) {
     if (parent_ != nullptr) {
@@ -130,8 +132,6 @@ void TControl::SetProperty(std::string_view name, std::string_view value) {
         SetEnabled(vcl::ParseBool(name, value));
     } else if (name == "Visible") {
         SetVisible(vcl::ParseBool(name, value));
-    } else if (name == "TabOrder") {
-        SetTabOrder(vcl::ParseInt(name, value));
     } else if (name == "AccessibleName") {
         if (widget_ != nullptr) {
             widget_->setAccessibleName(AnsiToQString(value));

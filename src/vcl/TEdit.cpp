@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <limits>
 
+using vcl::AnsiToQString;
+using vcl::QStringToAnsi;
+
 TEdit::TEdit(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QLineEdit()) {
     // The program may write any text; Qt's default would cut it at 32767.

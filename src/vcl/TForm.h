@@ -20,6 +20,9 @@ public:
     TForm();
     ~TForm() override;
 
+    // A form is named by its layout, as its controls are by their rows.
+    using TControl::SetName;
+
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);

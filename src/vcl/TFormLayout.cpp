@@ -11,6 +11,7 @@
 #include "vcl/TStatusBar.h"
 #include "vcl/TStringGrid.h"
 #include "vcl/TUpDown.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,14 +84,7 @@ Factory FindKind(std::string_view kind) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
+using vcl::trace::Quoted;
 
 void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* control,
                const TMethod& method) {
@@ -194,6 +188,7 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
 } // namespace
 
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published) {
+    form.SetName(std::string(layout.name));
     form.SetCaption(std::string(layout.caption));
     form.SetBounds(layout.left, layout.top, layout.clientWidth, layout.clientHeight);
     form.SetColor(layout.color);

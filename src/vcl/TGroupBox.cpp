@@ -4,6 +4,8 @@
 
 #include "vcl/detail/FramedBox.h"
 
+using vcl::AnsiToQString;
+
 TGroupBox::TGroupBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {}
 

@@ -1,7 +1,8 @@
 #include "vcl/TMemo.h"
 
 #include "vcl/detail/EventTrace.h"
-#include "vcl/detail/Look.h"
+#include "vcl/detail/FontsAndColours.h"
+#include "vcl/detail/PropertyValues.h"
 #include "vcl/memo/MemoEditor.h"
 
 #include <QTextDocument>
@@ -113,7 +114,7 @@ void TMemo::SetProperty(std::string_view name, std::string_view value) {
 
 void TMemo::ApplyLook() {
     TControl::ApplyLook();
-    QWidget* edit = Handle();
+    QWidget* edit = editor();
     if (edit == nullptr) {
         return;
     }

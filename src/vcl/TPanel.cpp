@@ -1,13 +1,20 @@
 #include "vcl/TPanel.h"
 
-#include "vcl/detail/Look.h"
+#include "vcl/detail/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
 
 namespace {
 
-class PanelFrame : public QFrame {};
+// A raised one-pixel frame, as a panel is drawn.
+class PanelFrame : public QFrame {
+public:
+    PanelFrame() {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+    }
+};
 
 // Qt gives a plain frame the role that screen readers take for a window,
 // and a panel taken for the window hides every focus change inside it.
@@ -23,8 +30,5 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 TPanel::TPanel(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new PanelFrame()) {
     vcl::InstallAccessibleFactory(&MakeAccessible);
-    auto* frame = static_cast<QFrame*>(Handle());
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(1);
     SetColor(clBtnFace);
 }

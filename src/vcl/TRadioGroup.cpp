@@ -4,31 +4,13 @@
 #include "vcl/detail/PropertyValues.h"
 
 #include "vcl/detail/FramedBox.h"
+#include "vcl/detail/ResizeWatcher.h"
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <algorithm>
 
-namespace {
-
-// Keeps the buttons spread over the box whenever its size or font changes.
-class RelayoutOnResize : public QObject {
-public:
-    RelayoutOnResize(QObject* parent, std::function<void()> relayout)
-        : QObject(parent), relayout_(std::move(relayout)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
-            relayout_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> relayout_;
-};
-
-} // namespace
+using vcl::AnsiToQString;
 
 TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {
@@ -55,7 +37,8 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
         Fire("OnClick", "OnClick", std::move(words), static_cast<bool>(OnClick),
              [this] { OnClick(this); });
     });
-    box()->installEventFilter(new RelayoutOnResize(box(), [this] { LayOutItems(); }));
+    // Keeps the buttons spread over the box whenever its size or font changes.
+    new vcl::ResizeWatcher(box(), box(), [this] { LayOutItems(); });
 }
 
 vcl::FramedBox* TRadioGroup::box() const {

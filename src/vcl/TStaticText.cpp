@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+using vcl::AnsiToQString;
+
 TStaticText::TStaticText(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new QLabel()) {
     label()->setTextFormat(Qt::PlainText);

@@ -5,30 +5,17 @@
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/EventTrace.h"
 #include "vcl/detail/PropertyValues.h"
+#include "vcl/detail/ResizeWatcher.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
+
+using vcl::AnsiToQString;
 
 namespace {
 
 constexpr int kPanelGap = 2;
-
-// Follows the parent's size, so the bar stays on its bottom edge.
-class FollowParent : public QObject {
-public:
-    FollowParent(QObject* parent, TStatusBar* bar) : QObject(parent), bar_(bar) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            bar_->AlignToParent();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TStatusBar* bar_;
-};
 
 // The bar's own widget, so that screen readers can tell it as a status bar
 // whose panels they read as texts.
@@ -70,7 +57,8 @@ int TStatusPanel::Width() const {
 TStatusBar::TStatusBar(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), NewPanelBar()) {
     if (parent != nullptr) {
-        parent->ClientWidget()->installEventFilter(new FollowParent(Handle(), this));
+        // Follows the parent's size, so the bar stays on its bottom edge.
+        new vcl::ResizeWatcher(parent->ClientWidget(), Handle(), [this] { AlignToParent(); });
     }
     // Opaque, so that controls it covers in a window made smaller than its
     // layout do not show between the panels.
@@ -89,7 +77,6 @@ TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     label->show();
     panels_.push_back(
         std::make_unique<TStatusPanel>(label, this, static_cast<int>(panels_.size())));
-    labels_.push_back(label);
     widths_.push_back(std::max(kPanelGap + 1, width));
     panels_.back()->SetText(text);
     LayOutPanels();
@@ -100,7 +87,7 @@ void TStatusBar::LayOutPanels() {
     int left = 0;
     const int height = std::max(0, Handle()->height() - kPanelGap);
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        labels_[i]->setGeometry(left, kPanelGap, widths_[i] - kPanelGap, height);
+        panels_[i]->label_->setGeometry(left, kPanelGap, widths_[i] - kPanelGap, height);
         left += widths_[i];
     }
 }

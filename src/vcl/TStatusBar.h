@@ -23,7 +23,7 @@ public:
     int Width() const;
 
 private:
-    friend class TStatusBar;
+    friend class TStatusBar; // lays the labels out side by side, shows deferred texts
     QLabel* label_;
     TStatusBar* bar_;
     bool waiting_ = false; // text_ is not yet on the label
@@ -55,6 +55,5 @@ private:
     void LayOutPanels();
     std::vector<std::unique_ptr<TStatusPanel>> panels_;
     std::vector<int> widths_;
-    std::vector<QLabel*> labels_;
     bool alignBottom_ = true;
 };

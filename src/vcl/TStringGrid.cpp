@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 // Cells of the fixed column look like header sections.
@@ -71,6 +73,8 @@ private:
 // screen readers do not call them unavailable.
 class GridView : public QTableWidget {
 public:
+    // The grid's count of fixed columns, read whenever a key moves the cell.
+    explicit GridView(const int* fixedCols) : fixedCols(fixedCols) {}
     const int* fixedCols = nullptr;
 
 protected:
@@ -132,8 +136,7 @@ protected:
 } // namespace
 
 TStringGrid::TStringGrid(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new GridView()) {
-    static_cast<GridView*>(Handle())->fixedCols = &fixedCols_;
+    : TControl(parent, std::move(name), new GridView(&fixedCols_)) {
     QTableWidget* grid = table();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -300,12 +303,12 @@ void TStringGrid::SetCells(int col, int row, const std::string& text, std::sourc
 
 void TStringGrid::ApplyLook() {
     TControl::ApplyLook();
-    if (Handle() == nullptr) {
+    if (table() == nullptr) {
         return;
     }
     // The header is part of the grid: same font, whatever the platform
     // gives headers of its own.
-    table()->horizontalHeader()->setFont(Handle()->font());
+    table()->horizontalHeader()->setFont(table()->font());
 }
 
 void TStringGrid::SetProperty(std::string_view name, std::string_view value) {

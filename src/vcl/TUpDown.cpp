@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 // One widget with both arrows, so a click lands on the control itself: the
@@ -22,7 +24,7 @@ namespace {
 // only, so a mouse click leaves the focus where it was.
 class ArrowPair : public QWidget {
 public:
-    explicit ArrowPair() {
+    explicit ArrowPair(TUpDown* owner) : owner(owner) {
         repeat_.setSingleShot(false);
         QObject::connect(&repeat_, &QTimer::timeout, this, [this] {
             repeat_.setInterval(kRepeatInterval);
@@ -228,9 +230,8 @@ QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
 } // namespace
 
 TUpDown::TUpDown(TWinControl* parent, std::string name)
-    : TControl(parent, std::move(name), new ArrowPair()) {
+    : TControl(parent, std::move(name), new ArrowPair(this)) {
     vcl::InstallAccessibleFactory(&MakeAccessible);
-    static_cast<ArrowPair*>(Handle())->owner = this;
 }
 
 std::string TUpDown::ValueText() const {

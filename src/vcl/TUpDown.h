@@ -22,7 +22,6 @@ public:
     void SetMin(int min);
     void SetMax(int max);
     void SetPosition(int position); // held within Min..Max, fires nothing
-    bool Wrap() const { return false; }
 
     // One click on an arrow, as the user makes it.
     void Click(TUDBtnType button);

@@ -5,8 +5,8 @@
 // The cleaning runs in passes over a working text, one examined position per
 // pass, and an observer may watch every pass. The working text is handed to
 // the observer as two views, so that watching costs nothing per pass beyond
-// the call. Every byte value is valid input. The function does not show anything or warn about an empty
-// result: that is the caller's business.
+// the call. Every byte value is valid input. The function does not show
+// anything or warn about an empty result: that is the caller's business.
 #pragma once
 
 #include <cstdint>

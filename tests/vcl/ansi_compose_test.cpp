@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using vcl::QStringToAnsi;
+
 namespace {
 
 TEST(AnsiCompose, CombiningMarksJoinTheirLetter) {

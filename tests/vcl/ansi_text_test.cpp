@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using vcl::AnsiToQString;
+using vcl::QStringToAnsi;
+
 namespace {
 
 TEST(AnsiText, EveryByteButTheLineBreaksComesBackUnchanged) {

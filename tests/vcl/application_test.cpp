@@ -87,7 +87,16 @@ TEST_F(ApplicationTest, AFormDeletedWhileNormalizedIsForgotten) {
     Application->NormalizeTopMosts();
     form.reset();
     Application->RestoreTopMosts(); // must not touch the deleted window
-    SUCCEED();
+
+    // The pair is closed: the next one acts on a window that is on top.
+    form = std::make_unique<TForm>();
+    form->SetBounds(50, 50, 400, 300);
+    form->Handle()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    ShowForm();
+    Application->NormalizeTopMosts();
+    EXPECT_FALSE(form->Handle()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Application->RestoreTopMosts();
+    EXPECT_TRUE(form->Handle()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

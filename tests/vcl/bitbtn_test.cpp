@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <functional>
 
+using vcl::AnsiToQString;
+
 namespace {
 
 class BitBtnTest : public FormFixture {

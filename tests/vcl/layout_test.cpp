@@ -184,6 +184,7 @@ TEST(LayoutLoading, CreatesBindsAndPlacesEveryControl) {
     const std::vector<TControlLayout> rows = GoodRows();
     LoadLayout(form, FormLayoutOf(rows), form.Published());
 
+    EXPECT_EQ(form.Name(), "Form1") << "the owner of the form's own properties";
     EXPECT_EQ(form.Caption(), "Fenster");
     EXPECT_EQ(form.ClientWidth(), 400);
     EXPECT_EQ(form.Components().size(), rows.size());
@@ -307,6 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"published field without a row", [](auto& r) { r.erase(r.begin() + 3); },
                      "StaticText1"},
         BrokenLayout{"name used twice", [](auto& r) { r.push_back(Row(r, "Edit1")); }, "Edit1"},
+        BrokenLayout{"tab order as a property besides the row's own",
+                     [](auto& r) {
+                         Row(r, "Edit1").properties.push_back({"TabOrder", "3"});
+                     },
+                     "TabOrder"},
         BrokenLayout{"focus passed to no control",
                      [](auto& r) {
                          Row(r, "BitBtn1").properties.push_back({"PassFocusTo", "BitBtn9"});

@@ -1,5 +1,6 @@
 // Component tests run on Qt's offscreen platform unless told otherwise.
 #include "vcl/TApplication.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    vcl::SetEventsLogName("quendrel.events"); // as the program names it
     Application->Initialize();
     return RUN_ALL_TESTS();
 }

@@ -181,8 +181,9 @@ TEST_F(MemoTest, AVeryLongRunSwitchesToWrappingAnywhere) {
 TEST_F(MemoTest, DestroyedWithAnAssignmentPendingIsQuiet) {
     memo->SetText("never shown");
     form.reset();
-    RunLoop(); // the queued hand-over must not reach the dead memo
-    SUCCEED();
+    // For the sanitizer build: a queued hand-over reaching the freed memo
+    // shows there as a use after free.
+    RunLoop();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -22,9 +24,16 @@ protected:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     }
-    // The mode once edits have paused long enough for the memo to look again.
+    // The mode once edits have paused long enough for the memo to look again:
+    // the edit has set the memo's look-again timer, and it has run.
     QTextOption::WrapMode ModeAfterPause() {
-        QTest::qWait(1000);
+        const auto timers = editor()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+        const auto pending = [&] {
+            return std::any_of(timers.begin(), timers.end(),
+                               [](const QTimer* timer) { return timer->isActive(); });
+        };
+        EXPECT_TRUE(pending()) << "the edit set no look-again timer";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pending(); }, 5000));
         return editor()->wordWrapMode();
     }
 

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <string>
+#include <string_view>
 
 namespace wintest {
 namespace {
@@ -27,13 +29,46 @@ std::string Copied(TMemo* memo) {
     return EncodeCp1252(QApplication::clipboard()->text());
 }
 
+constexpr std::string_view kProseLine = "Der Ritter r\xFCstet sich f\xFCr das gro\xDF"
+                                        "e Turnier, 3 Knappen helfen.\r\n";
+constexpr std::size_t kProseLines = 60000 / kProseLine.size() + 1;
+
 std::string LongProse() {
     std::string text;
-    while (text.size() < 60000) {
-        text += "Der Ritter r\xFCstet sich f\xFCr das gro\xDF"
-                "e Turnier, 3 Knappen helfen.\r\n";
+    for (std::size_t i = 0; i < kProseLines; ++i) {
+        text += kProseLine;
     }
     return text;
+}
+
+// What the window must show for LongProse, worked out by hand rather than
+// taken from the program: the line cleaned, and enciphered with the start
+// key B.
+std::string ProseCleaned() {
+    std::string text;
+    for (std::size_t i = 0; i < kProseLines; ++i) {
+        text += "DERRITTERRUESTETSICHFUERDASGROSZETURNIERDREIKNAPPENHELFEN";
+    }
+    return text;
+}
+
+std::string ProseEnciphered() {
+    std::string text = ProseCleaned();
+    for (char& c : text) {
+        c = c == 'Z' ? 'A' : static_cast<char>(c + 1);
+    }
+    return text;
+}
+
+std::string InFives(std::string_view text) {
+    std::string grouped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && i % 5 == 0) {
+            grouped += ' ';
+        }
+        grouped += text[i];
+    }
+    return grouped;
 }
 
 TEST_F(WindowTest, CopyingTheGeneratedMemosGivesTheirTextsExactly) {
@@ -41,9 +76,8 @@ TEST_F(WindowTest, CopyingTheGeneratedMemosGivesTheirTextsExactly) {
     Click(Form1->BitBtn3);
     Click(Form1->BitBtn2);
     Settle();
-    ASSERT_GT(CleanText.size(), 40000U);
-    const std::string clean = CleanText;
-    const std::string output = OutputText;
+    const std::string clean = ProseCleaned();
+    const std::string output = ProseEnciphered();
     for (TMemo* memo : {Form1->Memo2, Form1->Memo3}) {
         auto* editor = dynamic_cast<vcl::MemoEditor*>(memo->Handle());
         ASSERT_TRUE(editor != nullptr && editor->HoldsLineBlocks()) << "shown as one paragraph";
@@ -53,9 +87,9 @@ TEST_F(WindowTest, CopyingTheGeneratedMemosGivesTheirTextsExactly) {
     Click(Form1->BitBtn4);
     Click(Form1->BitBtn7);
     Settle();
-    EXPECT_TRUE(SameText(Copied(Form1->Memo2), workbench::GroupInFives(clean)));
-    EXPECT_TRUE(SameText(Copied(Form1->Memo3), workbench::GroupInFives(output)));
-    EXPECT_TRUE(SameText(MemoShown(Form1->Memo3), workbench::GroupInFives(output)));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo2), InFives(clean)));
+    EXPECT_TRUE(SameText(Copied(Form1->Memo3), InFives(output)));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo3), InFives(output)));
     Click(Form1->BitBtn4);
     Settle();
     EXPECT_TRUE(SameText(Copied(Form1->Memo2), clean));
@@ -70,10 +104,10 @@ TEST_F(WindowTest, AnEditInAGeneratedMemoShowsAndTheNextClickReplacesIt) {
     QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(editor, "Hallo ");
     Settle();
-    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), "Hallo " + CleanText));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), "Hallo " + ProseCleaned()));
     Click(Form1->BitBtn4);
     Settle();
-    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), workbench::GroupInFives(CleanText)));
+    EXPECT_TRUE(SameText(MemoShown(Form1->Memo2), InFives(ProseCleaned())));
 }
 
 // Qt 6.4's own drop crashes when the text dropped runs past the old end of a

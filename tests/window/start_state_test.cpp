@@ -191,7 +191,6 @@ TEST_F(WindowTest, WorkStartsAtKeyBEncryptingWithLengthsUnknown) {
     }
     EXPECT_EQ(Form1->UpDown1->Min(), 66);
     EXPECT_EQ(Form1->UpDown1->Max(), 90);
-    EXPECT_FALSE(Form1->UpDown1->Wrap());
     EXPECT_TRUE(Form1->UpDown1->Handle()->isVisible());
     EXPECT_TRUE(Form1->RadioGroup1->Handle()->isVisible());
     const std::vector<std::string> items{"Encrypt", "Decrypt"};

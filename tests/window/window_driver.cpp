@@ -3,10 +3,11 @@
 #include "cp1252.h"
 #include "vcl/memo/MemoEditor.h"
 
+#include "common/editor_probes.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -19,13 +20,12 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace wintest {
 namespace {
@@ -236,21 +236,13 @@ std::string MemoShown(TMemo* memo) {
     // A long generated text may be shown in blocks that end where display
     // lines end. Read here line by line: every block but the last must fill
     // its lines, each as long as the first, or the blocks would show.
+    const std::vector<QString> lines = DisplayLines(editor);
     QString shown;
-    qsizetype lineLength = -1;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        document->documentLayout()->blockBoundingRect(block); // lays it out
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const bool last = !block.next().isValid() && i + 1 == layout->lineCount();
-            if (lineLength < 0) {
-                lineLength = line.textLength();
-            } else if (!last && line.textLength() != lineLength) {
-                return "<a block break shows as a short line>";
-            }
-            shown += block.text().mid(line.textStart(), line.textLength());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 < lines.size() && lines[i].size() != lines.front().size()) {
+            return "<a block break shows as a short line>";
         }
+        shown += lines[i];
     }
     return EncodeCp1252(shown);
 }

@@ -51,23 +51,27 @@ for _ in $(seq 120); do
 done
 [ -n "$window" ] || fail "no window within a minute"
 echo "window: $(xdotool getwindowname "$window")"
-sleep 2 # let it paint and take the focus
 # Keys and clicks go through XTEST, as from a real keyboard and mouse, to the
 # window that has the focus (not sent to a window: Wine takes those as
-# synthetic).
+# synthetic). --sync waits until the window has it; keys typed from then on
+# wait in its queue until the program reads them.
 xdotool windowfocus --sync "$window"
 
 # The focus starts in the input memo.
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 "$text"
 xdotool key --delay 200 Tab Tab space shift+Tab Return
-sleep 1
 
-xdotool mousemove --window "$window" "${output_memo[@]}" click 1
-sleep 0.5
-xdotool key --delay 100 ctrl+a ctrl+c
-sleep 1
-got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+# Copies the output memo until it holds the result, for at most 30 s: the
+# program works through the keys at its own pace.
+got=
+for _ in $(seq 30); do
+  xdotool mousemove --window "$window" "${output_memo[@]}" click 1
+  xdotool key --delay 100 ctrl+a ctrl+c
+  got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+  [ "$got" = "$want" ] && break
+  sleep 1
+done
 echo "output memo: '$got'"
 import -window root "$screenshot" && echo "screenshot: $screenshot"
 [ "$got" = "$want" ] || fail "the output memo holds '$got', not '$want'"

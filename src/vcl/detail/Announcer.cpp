@@ -1,6 +1,6 @@
 #include "vcl/detail/Announcer.h"
 
-#include "vcl/detail/Look.h"
+#include "vcl/detail/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -89,6 +89,8 @@ void Announce(QWidget* widget, const QString& message) {
     notification->show();
 }
 
+namespace {
+
 // What goes to the screen reader must be valid text for the bus: control
 // characters (a NUL among them) become blanks, half characters U+FFFD.
 QString Speakable(QString text) {
@@ -104,6 +106,8 @@ QString Speakable(QString text) {
     }
     return text;
 }
+
+} // namespace
 
 QString ChangeAnnouncement(const QString& name, const QString& text) {
     // Simplified after a first cut, so a long text costs no more than a short one.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+namespace vcl {
 namespace {
 
 // Code points of the bytes 0x80..0x9F. The five bytes the code page leaves
@@ -54,12 +55,7 @@ std::string ToAnsi(QStringView text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t unit = text[i].unicode();
-        if (unit == u'\r') {
-            if (i + 1 < n && text[i + 1] == u'\n') {
-                ++i;
-            }
-            result += "\r\n";
-        } else if (unit == u'\n' || unit == 0x2028 || unit == 0x2029) {
+        if (unit == 0x2028 || unit == 0x2029) {
             result += "\r\n";
         } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
             result += static_cast<char>(unit);
@@ -72,10 +68,30 @@ std::string ToAnsi(QStringView text) {
             result += '?';
         }
     }
-    return result;
+    // CR and LF came through as bytes; the separators are whole CR LF pairs.
+    return WithCrLf(result);
 }
 
 } // namespace
+
+std::string WithCrLf(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            result += "\r\n";
+        } else if (c == '\n') {
+            result += "\r\n";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
 
 std::string QStringToAnsi(QStringView text) {
     // A letter typed or pasted as base plus combining mark is the same letter
@@ -85,3 +101,5 @@ std::string QStringToAnsi(QStringView text) {
     }
     return ToAnsi(text);
 }
+
+} // namespace vcl

@@ -14,5 +14,11 @@
 #include <string>
 #include <string_view>
 
+namespace vcl {
+
 QString AnsiToQString(std::string_view text);
 std::string QStringToAnsi(QStringView text);
+// Every lone CR or LF in a code-page text becomes CR LF; CR LF stays.
+std::string WithCrLf(std::string_view text);
+
+} // namespace vcl

@@ -2,8 +2,19 @@
 
 namespace vcl {
 
+namespace {
+const char* eventsLogName = "vcl.events";
+} // namespace
+
+void SetEventsLogName(const char* name) {
+    eventsLogName = name;
+}
+
 // Off by default: a teaching aid, not a log the program keeps.
-Q_LOGGING_CATEGORY(EventsLog, "quendrel.events", QtWarningMsg)
+const QLoggingCategory& EventsLog() {
+    static const QLoggingCategory category(eventsLogName, QtWarningMsg);
+    return category;
+}
 
 namespace trace {
 

@@ -1,9 +1,10 @@
 // What the components use to feed the event record (vcl/EventRecord.h): the
 // logging category it prints to, and the trace a setter puts at its top.
 //
-// The category quendrel.events is off unless switched on the usual Qt way:
-// QT_LOGGING_RULES="quendrel.events.debug=true". Then every run and every
-// row of the record prints one line as it is recorded:
+// The category is off unless switched on, the usual Qt way; the program names
+// it quendrel.events, so that QT_LOGGING_RULES="quendrel.events.debug=true"
+// does it. Then every run and every row of the record prints one line as it
+// is recorded:
 //
 //   quendrel.events: BitBtn3.OnClick -> TForm1::BitBtn3Click
 //   quendrel.events: BitBtn2.Enabled: false -> true
@@ -27,6 +28,10 @@
 namespace vcl {
 
 Q_DECLARE_LOGGING_CATEGORY(EventsLog)
+
+// The category's name is the program's to give, before the first event;
+// the string must live as long as the program.
+void SetEventsLogName(const char* name);
 
 namespace detail {
 // Shows what the components deferred while a handler ran (defined with

@@ -25,26 +25,6 @@
 namespace vcl {
 namespace {
 
-// Line breaks as the document gives them back: every lone CR or LF is CR LF.
-std::string WithCrLf(const std::string& text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            result += "\r\n";
-        } else if (c == '\n') {
-            result += "\r\n";
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 // Each blink of the cursor measures where it stands, and in a paragraph of a
 // megabyte that means analysing every character of it again: a quarter of a
 // core while nobody types. There the cursor stands still instead.

@@ -35,10 +35,19 @@ QWidget* NewPanelBar() {
 
 } // namespace
 
-void TStatusPanel::SetText(const std::string& text) {
-    const vcl::trace::PropertyTrace traced(path_, "Text", [this] { return text_; });
+TStatusPanel::TStatusPanel(QLabel* label, TStatusBar* bar, int index)
+    : label_(label), bar_(bar), property_("Panels[" + std::to_string(index) + "].Text") {}
+
+void TStatusPanel::SetText(const std::string& text, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(bar_, bar_->Name(), property_, where,
+                                           [this] { return vcl::record::Value::Text(text_); });
     text_ = text;
-    label_->setText(AnsiToQString(text));
+    if (vcl::record::Recording()) {
+        waiting_ = true;
+        bar_->DeferShowing();
+    } else {
+        label_->setText(AnsiToQString(text));
+    }
 }
 
 int TStatusPanel::Width() const {
@@ -66,8 +75,8 @@ TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     label->setIndent(2);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
-    const std::string path = Name() + ".Panels[" + std::to_string(panels_.size()) + "]";
-    panels_.push_back(std::make_unique<TStatusPanel>(label, path));
+    panels_.push_back(
+        std::make_unique<TStatusPanel>(label, this, static_cast<int>(panels_.size())));
     widths_.push_back(std::max(kPanelGap + 1, width));
     panels_.back()->SetText(text);
     LayOutPanels();
@@ -105,5 +114,14 @@ void TStatusBar::SetProperty(std::string_view name, std::string_view value) {
         }
     } else {
         TControl::SetProperty(name, value);
+    }
+}
+
+void TStatusBar::ShowDeferred() {
+    for (const auto& panel : panels_) {
+        if (panel->waiting_) {
+            panel->waiting_ = false;
+            panel->label_->setText(AnsiToQString(panel->text_));
+        }
     }
 }

@@ -9,19 +9,25 @@
 #include <vector>
 
 class QLabel;
+class TStatusBar;
 
 class TStatusPanel {
 public:
-    // path names the panel in the event trace: "StatusBar1.Panels[5]".
-    TStatusPanel(QLabel* label, std::string path) : label_(label), path_(std::move(path)) {}
+    // bar and index name the panel in the event record: StatusBar1, Panels[5].Text.
+    // Assigned while a handler runs, the text reaches the label when the
+    // handler returns.
+    TStatusPanel(QLabel* label, TStatusBar* bar, int index);
     const std::string& Text() const { return text_; }
-    void SetText(const std::string& text);
+    void SetText(const std::string& text,
+                 std::source_location where = std::source_location::current());
     int Width() const;
 
 private:
-    friend class TStatusBar; // lays the labels out side by side
+    friend class TStatusBar; // lays the labels out side by side, shows deferred texts
     QLabel* label_;
-    std::string path_;
+    TStatusBar* bar_;
+    bool waiting_ = false; // text_ is not yet on the label
+    std::string property_;
     std::string text_;
 };
 
@@ -41,7 +47,11 @@ public:
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
+protected:
+    void ShowDeferred() override;
+
 private:
+    friend class TStatusPanel; // defers its label's text while a handler runs
     void LayOutPanels();
     std::vector<std::unique_ptr<TStatusPanel>> panels_;
     std::vector<int> widths_;

@@ -1,0 +1,124 @@
+// The event record's bounds: the last 2,000 runs, of a run with many passes
+// the first 100 and the last, and changes always in the innermost run.
+#include "vcl/vcl.h"
+
+#include "vcl/EventRecord.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vcl::record::Row;
+using vcl::record::RowKind;
+
+const vcl::record::Run& LastRun() {
+    return vcl::record::Runs().back();
+}
+
+vcl::record::RunScope OpenRun(const std::string& handler) {
+    return vcl::record::RunScope("TForm1", "Button1", "OnClick", "Klick auf Button1", handler);
+}
+
+TEST(EventRecord, KeepsTheLast2000RunsAndSaysHowManyWereDropped) {
+    std::vector<vcl::record::Notice> heard;
+    const int id = vcl::record::Listen(
+        [&](vcl::record::Notice notice, const vcl::record::Run*) { heard.push_back(notice); });
+    const std::uint64_t droppedBefore = vcl::record::DroppedRuns();
+    const std::size_t keptBefore = vcl::record::Runs().size();
+    for (int i = 0; i < 2005; ++i) {
+        const auto run = OpenRun("Run" + std::to_string(i));
+    }
+    vcl::record::StopListening(id);
+
+    const auto& runs = vcl::record::Runs();
+    ASSERT_EQ(runs.size(), vcl::record::kKeptRuns);
+    EXPECT_EQ(runs.back().handler, "Run2004");
+    EXPECT_EQ(runs.front().handler, "Run5");
+    EXPECT_EQ(runs.back().number - runs.front().number, vcl::record::kKeptRuns - 1);
+    const std::uint64_t dropped = keptBefore + 2005 - vcl::record::kKeptRuns;
+    EXPECT_EQ(vcl::record::DroppedRuns() - droppedBefore, dropped);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), vcl::record::Notice::RunsDropped), heard.end());
+    EXPECT_TRUE(vcl::record::DroppedText().ends_with(" \u00E4ltere Eintr\u00E4ge verworfen"))
+        << vcl::record::DroppedText();
+}
+
+// A loop of 250 passes, each setting the field to its number, then one
+// change after the loop.
+TEST(EventRecord, KeepsTheFirstHundredPassesAndTheLastAndCountsTheOnesBetween) {
+    TForm form;
+    auto* edit = form.Create<TEdit>(&form, "Edit1");
+    {
+        const auto run = OpenRun("Button1Click");
+        for (int pass = 1; pass <= 250; ++pass) {
+            const vcl::record::Pass shown{std::source_location::current()};
+            edit->SetText(std::to_string(pass));
+        }
+        edit->SetText("fertig");
+        EXPECT_EQ(edit->Text(), "fertig") << "the field reads what was assigned";
+    }
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QStringLiteral("fertig"))
+        << "shown once the handler has returned";
+
+    std::vector<std::string> rows;
+    for (const Row& row : LastRun().rows) {
+        rows.push_back(row.Text());
+    }
+    ASSERT_EQ(rows.size(), 100 * 2 + 1 + 2 + 1 + 1);
+    EXPECT_EQ(rows[0], "Durchgang 1");
+    EXPECT_EQ(rows[1], "Edit1.Text: \"\" \u2192 \"1\"");
+    EXPECT_EQ(rows[198], "Durchgang 100");
+    EXPECT_EQ(rows[200], "\u2026 149 weitere Durchg\u00E4nge nicht einzeln aufgef\u00FChrt \u2026");
+    EXPECT_EQ(rows[201], "Durchgang 250");
+    EXPECT_EQ(rows[202], "Edit1.Text: \"249\" \u2192 \"250\"");
+    EXPECT_EQ(rows[203], "Edit1.Text: \"250\" \u2192 \"fertig\"");
+    EXPECT_EQ(LastRun().rows[202].pass, 250u);
+    EXPECT_EQ(LastRun().rows[203].pass, 0u);
+    EXPECT_EQ(LastRun().rows.back().kind, RowKind::End);
+    EXPECT_EQ(LastRun().rows[200].LogLine(), "... 149 passes left out ...");
+}
+
+// A modal box lets another event through while a handler runs: that
+// event's changes are its own, and the first handler's go on in its run.
+TEST(EventRecord, ChangesGoToTheInnermostRun) {
+    TForm form;
+    auto* edit = form.Create<TEdit>(&form, "Edit1");
+    const auto& runs = vcl::record::Runs();
+    {
+        const auto outer = OpenRun("Outer");
+        edit->SetText("a");
+        {
+            const auto inner = OpenRun("Inner");
+            edit->SetText("b");
+        }
+        edit->SetText("c");
+    }
+    const auto& outer = runs[runs.size() - 2];
+    const auto& inner = runs.back();
+    ASSERT_EQ(outer.handler, "Outer");
+    ASSERT_EQ(inner.handler, "Inner");
+    EXPECT_EQ(outer.Changes(), 2u);
+    EXPECT_EQ(inner.Changes(), 1u);
+    EXPECT_EQ(inner.rows.front().after.Head(), "b");
+    EXPECT_TRUE(outer.ended);
+    EXPECT_EQ(edit->Text(), "c");
+}
+
+TEST(EventRecord, ValuesKeepTheLengthAndTheBeginningOfAText) {
+    const std::string head(30, 'A');
+    const std::string tail(1'000'000, 'B');
+    const auto value = vcl::record::Value::LongText(head, tail);
+    EXPECT_EQ(value.Length(), 1'000'030u);
+    EXPECT_EQ(value.Head(), head + std::string(10, 'B'));
+    EXPECT_EQ(value.ShownInGerman(),
+              "1.000.030 Zeichen \"" + head + std::string(10, 'B') + "\"\u2026");
+    EXPECT_FALSE(value.SurelySameAs(value)) << "a text longer than what is kept is never sure";
+    EXPECT_TRUE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallo")));
+    EXPECT_FALSE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallx")));
+    EXPECT_FALSE(vcl::record::Value::Flag(true).SurelySameAs(vcl::record::Value::Flag(false)));
+}
+
+} // namespace

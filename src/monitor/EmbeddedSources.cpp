@@ -1,0 +1,45 @@
+#include "monitor/EmbeddedSources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace monitor {
+namespace {
+
+// Where the build puts the units (see this folder's CMakeLists.txt).
+const QString kPrefix = QStringLiteral(":/monitor/units/");
+
+} // namespace
+
+QStringList EmbeddedUnits() {
+    return QDir(kPrefix).entryList(QDir::Files, QDir::Name);
+}
+
+QString UnitName(std::string_view recordedPath) {
+    const std::size_t slash = recordedPath.find_last_of("/\\");
+    const std::string_view name =
+        slash == std::string_view::npos ? recordedPath : recordedPath.substr(slash + 1);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString UnitSource(std::string_view recordedPath) {
+    static QHash<QString, QString> loaded;
+    const QString name = UnitName(recordedPath);
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) {
+        return {};
+    }
+    const auto known = loaded.constFind(name);
+    if (known != loaded.constEnd()) {
+        return *known;
+    }
+    QFile file(kPrefix + name);
+    QString text;
+    if (file.open(QIODevice::ReadOnly)) {
+        text = QString::fromUtf8(file.readAll());
+    }
+    loaded.insert(name, text);
+    return text;
+}
+
+} // namespace monitor

@@ -42,4 +42,17 @@ QString UnitSource(std::string_view recordedPath) {
     return text;
 }
 
+QString UnitDefining(const QString& method) {
+    const QString definition =
+        QStringLiteral("::") + method.section(QStringLiteral("::"), -1) + QLatin1Char('(');
+    const QString owner = method.section(QStringLiteral("::"), 0, -2);
+    for (const QString& unit : EmbeddedUnits()) {
+        const QString text = UnitSource(unit.toStdString());
+        if (text.contains(owner + definition)) {
+            return unit;
+        }
+    }
+    return {};
+}
+
 } // namespace monitor

@@ -17,6 +17,10 @@ QStringList EmbeddedUnits();
 // no embedded unit has that name.
 QString UnitSource(std::string_view recordedPath);
 
+// The embedded unit that defines `method` ("TForm1::BitBtn3Click"); empty
+// if none does.
+QString UnitDefining(const QString& method);
+
 // The file name part of a recorded path: "quendrel.cpp".
 QString UnitName(std::string_view recordedPath);
 

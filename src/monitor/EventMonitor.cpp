@@ -30,10 +30,6 @@ namespace {
 // The number of runs the log keeps; older ones go, with a row that says so.
 constexpr std::size_t kKeptRuns = 2000;
 
-const QString kClosingRow = QStringLiteral(
-    "Handler beendet \u2013 erst jetzt wird das Fenster neu gezeichnet und das n\u00E4chste "
-    "Ereignis bearbeitet");
-
 // Item data: which run an entry shows; which row of it a child shows.
 constexpr int kRunRole = Qt::UserRole + 1;
 constexpr int kRowRole = Qt::UserRole + 2;
@@ -62,8 +58,7 @@ struct EventMonitor::Shown {
 
 EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), record_(std::move(source)), log_(new QTreeWidget),
-      source_(new SourcePane),
-      inspector_(new monitor::Inspector(form, [this](const std::string& p) { return SetBy(p); })),
+      source_(new SourcePane), inspector_(new monitor::Inspector(form)),
       pause_(new QPushButton(QStringLiteral("&Pause"))),
       clear_(new QPushButton(QStringLiteral("&Leeren"))),
       copy_(new QPushButton(QStringLiteral("&Kopieren"))),
@@ -156,7 +151,7 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     // Enter (or a double click) opens an entry and shows its first change.
     connect(log_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->parent() == nullptr && ShownOf(item) != nullptr) {
-            item->setExpanded(true);
+            log_->setCurrentItem(item);
             Step(+1);
         }
     });
@@ -176,7 +171,8 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     if (record_) {
         // After the run, not inside it: the handler's own window paints first.
         record_->Listen([this] {
-            if (!updateDue_) {
+            // Closed, the monitor costs nothing; it catches up when shown.
+            if (!updateDue_ && isVisible()) {
                 updateDue_ = true;
                 QTimer::singleShot(0, this, [this] { Update(); });
             }
@@ -184,9 +180,10 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     }
     resize(1500, 380);
     Update();
-    inspector_->Select(form_ != nullptr && !form_->Name().empty()
-                           ? QString::fromStdString(form_->Name())
-                           : QStringLiteral("Form"));
+    // The form first: its caption and its creation handler.
+    if (QTreeWidget* components = inspector_->Components(); components->topLevelItemCount() > 0) {
+        components->setCurrentItem(components->topLevelItem(0));
+    }
 }
 
 EventMonitor::~EventMonitor() = default;
@@ -210,10 +207,16 @@ void EventMonitor::PlaceBesideForm() {
 }
 
 void EventMonitor::showEvent(QShowEvent* event) {
+    Update();
     // Placed once, where the main window stands then; afterwards the user's.
     if (!placed_) {
         placed_ = true;
         PlaceBesideForm();
+        // The reader starts at the newest entry.
+        if (log_->currentItem() == nullptr && !shown_.empty()) {
+            log_->setCurrentItem(shown_.back()->item);
+        }
+        log_->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
 }
@@ -226,12 +229,6 @@ void EventMonitor::Update() {
     std::vector<RunView> runs = record_->RunsAfter(lastId_);
     for (RunView& run : runs) {
         lastId_ = std::max(lastId_, run.id);
-        // Who set what follows the window live, paused or not.
-        for (const RowView& row : run.rows) {
-            if (!row.property.empty() && !run.handler.isEmpty()) {
-                setBy_[row.property] = run.handler;
-            }
-        }
         held_.push_back(std::move(run));
     }
     // Paused, the runs wait (no more than the log would keep anyway).
@@ -249,6 +246,7 @@ void EventMonitor::Update() {
         // One announcement for what came in, however many runs that was.
         Announce(shown_.back()->run);
     }
+    // The inspector follows the window live, paused or not.
     if (!runs.empty()) {
         inspector_->Refresh();
     }
@@ -257,9 +255,8 @@ void EventMonitor::Update() {
 void EventMonitor::AddRun(RunView run) {
     auto shown = std::make_unique<Shown>();
     auto* item = new QTreeWidgetItem;
-    const bool reached = !run.handler.isEmpty();
     QString text = run.title;
-    if (!reached) {
+    if (!run.ran) {
         text += QStringLiteral(" \u2013 ") + run.reason;
         QFont font = log_->font();
         font.setItalic(true);
@@ -309,7 +306,7 @@ void EventMonitor::ShowDropped() {
 }
 
 void EventMonitor::Announce(const RunView& run) {
-    if (run.handler.isEmpty()) {
+    if (!run.ran) {
         vcl::Announce(this, run.reason);
     } else {
         vcl::Announce(this, run.handler + QStringLiteral(": ") + Changes(run.changes));
@@ -352,9 +349,6 @@ void EventMonitor::Fill(QTreeWidgetItem* entry) {
         row->setData(0, kRowRole, static_cast<int>(i));
         rows << row;
     }
-    if (run.ended) {
-        rows << new QTreeWidgetItem({kClosingRow});
-    }
     entry->addChildren(rows);
 }
 
@@ -384,47 +378,48 @@ void EventMonitor::EntryChosen() {
         return;
     }
     const RunView& run = shown->run;
-    const QVariant row = item->data(0, kRowRole);
-    if (item->parent() != nullptr && row.isValid()) {
-        step_ = row.toInt();
-        ShowRow(*shown, step_);
-        return;
-    }
-    // The entry itself (or its closing row): the handler, no change marked.
-    step_ = item->parent() != nullptr ? static_cast<int>(run.rows.size()) : -1;
-    source_->ShowUnit(run.unit.isEmpty() ? QStringLiteral("quendrel.cpp") : run.unit);
-    source_->Mark(0);
-    source_->ScrollToHandler(run.handler);
-}
-
-void EventMonitor::ShowRow(const Shown& shown, int row) {
-    const RowView& view = shown.run.rows[static_cast<std::size_t>(row)];
-    if (view.line <= 0) {
-        source_->ShowUnit(shown.run.unit);
+    source_->ShowUnit(run.unit);
+    const QVariant row = item->parent() != nullptr ? item->data(0, kRowRole) : QVariant();
+    if (!row.isValid()) {
+        // The entry itself: its handler, nothing marked yet.
+        step_ = -1;
         source_->Mark(0);
-        source_->ScrollToHandler(shown.run.handler);
+        source_->ScrollToHandler(run.handler);
         return;
     }
-    source_->ShowUnit(view.unit);
-    source_->Mark(view.line, view.callerLine);
+    step_ = row.toInt();
+    const RowView& view = run.rows[static_cast<std::size_t>(step_)];
+    if (view.line > 0 && source_->ShowUnit(view.unit)) {
+        source_->Mark(view.line, view.callerLine);
+    } else {
+        // A row that happened nowhere in the source (the closing row).
+        source_->Mark(0);
+        source_->ScrollToHandler(run.handler);
+    }
 }
 
 void EventMonitor::Step(int by) {
     QTreeWidgetItem* entry = CurrentEntry();
     const Shown* shown = ShownOf(entry);
-    if (shown == nullptr || shown->run.rows.empty()) {
+    if (shown == nullptr) {
         return;
     }
-    const int last = static_cast<int>(shown->run.rows.size()) - 1;
-    const int next = std::clamp(step_ + by, 0, last);
+    // The rows that happened at a line of the source, in their order.
+    const std::vector<RowView>& rows = shown->run.rows;
+    int next = step_;
+    do {
+        next += by;
+    } while (next >= 0 && next < static_cast<int>(rows.size()) &&
+             rows[static_cast<std::size_t>(next)].line <= 0);
+    if (next < 0 || next >= static_cast<int>(rows.size())) {
+        return; // at the first or the last change already
+    }
     entry->setExpanded(true); // fills it
-    QTreeWidgetItem* row = entry->child(next);
-    if (row != nullptr) {
-        // Selecting the row shows it in the source (EntryChosen).
+    if (QTreeWidgetItem* row = entry->child(next)) {
+        // Selecting the row marks it in the source (EntryChosen).
         log_->setCurrentItem(row);
         log_->scrollToItem(row);
     }
-    step_ = next;
 }
 
 QStringList EventMonitor::EntryTitles() const {
@@ -491,9 +486,6 @@ QString EventMonitor::CopyText() const {
         for (const RowView& row : shown->run.rows) {
             out << QStringLiteral("    ") + row.text;
         }
-        if (shown->run.ended && !shown->run.handler.isEmpty()) {
-            out << QStringLiteral("    ") + kClosingRow;
-        }
     }
     return out.isEmpty() ? QString() : out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -509,6 +501,10 @@ void EventMonitor::Copy() {
 }
 
 void EventMonitor::ClearLog() {
+    if (record_) {
+        record_->Clear();
+    }
+    held_.clear();
     log_->clear();
     shown_.clear();
     droppedRow_ = nullptr;
@@ -526,11 +522,6 @@ void EventMonitor::TogglePause() {
     if (!paused_) {
         Update();
     }
-}
-
-QString EventMonitor::SetBy(const std::string& property) const {
-    const auto found = setBy_.find(property);
-    return found != setBy_.end() ? found->second : QString();
 }
 
 } // namespace monitor

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QComboBox;
@@ -30,41 +29,46 @@ class SourcePane;
 // One row of an entry as the monitor shows it.
 struct RowView {
     QString text;
-    // Where the change was made: a unit's file name and line; for a change
-    // made in a helper also the handler's line that called the helper.
+    // Where it happened: a unit's file name and line (0: nowhere to show);
+    // for a change made in a helper also the handler's line that called it.
     QString unit;
     int line = 0;
     int callerLine = 0;
-    // The property's full name ("BitBtn2.Enabled") for a change; empty for
-    // other rows.
-    std::string property;
-    QString component; // the component the row is about, for the filter
+    QString component; // the component a change is about, for the filter
 };
 
 // One handler run, or an event that reached no handler.
 struct RunView {
     std::uint64_t id = 0;
-    QString title;   // "Klick auf BitBtn3 „Bereinigen“ → TForm1.BitBtn3Click"
-    QString handler; // "BitBtn3Click"; empty if no handler was reached
-    QString reason;  // why no handler was reached
-    QString unit;    // the handler's unit ("quendrel.cpp")
+    QString title; // "Klick auf BitBtn3 „Bereinigen“ → TForm1.BitBtn3Click"
+    bool ran = false;
+    QString handler; // "BitBtn3Click"
+    QString reason;  // why no handler ran
+    QString unit;    // the unit that holds the handler ("quendrel.cpp")
     QString component;
-    int changes = 0; // property changes, passes left out of the rows included
-    std::vector<RowView> rows;
-    bool ended = true;
+    int changes = 0;
+    std::vector<RowView> rows; // the closing row last
 };
 
 // Where the monitor takes its runs from: the event record, or a test's own.
 class RunSource {
 public:
     virtual ~RunSource() = default;
-    // The runs kept, oldest first, with ids that only grow.
+    // The ended runs after run `id`, oldest first; ids only grow.
     virtual std::vector<RunView> RunsAfter(std::uint64_t id) const = 0;
-    // How many runs the record has dropped since it started.
-    virtual std::uint64_t Dropped() const = 0;
-    // Called whenever a run has ended or was dropped.
+    // changed() is called whenever the source has something new; it must
+    // not touch the form (it may be called while a handler runs).
     virtual void Listen(std::function<void()> changed) = 0;
+    virtual void Clear() = 0;
 };
+
+// The source that reads the program's event record.
+std::unique_ptr<RunSource> RecordSource();
+
+// The form's monitor: made, hidden, on the first call, the same window on
+// every later one. It places itself beside the form's window when first
+// shown, and goes with the form.
+QWidget* EventMonitorOf(TForm& form);
 
 class EventMonitor : public QWidget {
 public:
@@ -84,7 +88,7 @@ public:
     QString CopyText() const;            // the selected entries as plain text
     int SelectedEntry() const;           // among the visible ones; -1 if none
     void SelectEntry(int entry);
-    int StepIndex() const { return step_; } // the row being shown; -1 before the first
+    int StepIndex() const { return step_; } // the row being shown; -1: none
 
     QTreeWidget* Log() const { return log_; }
     SourcePane* Source() const { return source_; }
@@ -95,9 +99,6 @@ public:
     QPushButton* BackButton() const { return back_; }
     QPushButton* ForwardButton() const { return forward_; }
     QComboBox* Filter() const { return filter_; }
-
-    // The handler that last set a property, as far as the record knows.
-    QString SetBy(const std::string& property) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,7 +111,6 @@ private:
     bool Matches(const Shown& shown) const;
     void EntryChosen();
     void Step(int by);
-    void ShowRow(const Shown& shown, int row);
     void Copy();
     void ClearLog();
     void TogglePause();
@@ -129,7 +129,6 @@ private:
     bool updateDue_ = false;
     bool placed_ = false;
     int step_ = -1;
-    std::unordered_map<std::string, QString> setBy_;
     QTreeWidgetItem* droppedRow_ = nullptr;
     std::uint64_t droppedHere_ = 0;
     QTreeWidget* log_;

@@ -1,5 +1,6 @@
 #include "monitor/Inspector.h"
 
+#include "vcl/EventRecord.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/vcl.h"
 
@@ -8,7 +9,10 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <utility>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace monitor {
@@ -123,29 +127,30 @@ std::vector<Property> PropertiesOf(const TControl& control) {
     return list;
 }
 
-// The events a kind has; a form has its creation.
-QStringList EventsOf(const TControl& control) {
-    if (dynamic_cast<const TForm*>(&control) != nullptr) {
-        return {QStringLiteral("OnCreate")};
-    }
-    if (dynamic_cast<const TBitBtn*>(&control) != nullptr ||
-        dynamic_cast<const TRadioGroup*>(&control) != nullptr ||
-        dynamic_cast<const TUpDown*>(&control) != nullptr) {
-        return {QStringLiteral("OnClick")};
-    }
-    return {};
+// A form's class as the program declares it ("TForm1").
+QString ClassOf(const TControl& control) {
+    const char* mangled = typeid(control).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 && plain ? plain.get() : mangled);
 }
 
 QString NameOf(const TControl& control) {
-    return control.Name().empty() ? QStringLiteral("Form") : Ansi(control.Name());
+    if (!control.Name().empty()) {
+        return Ansi(control.Name());
+    }
+    // A form without a name is named as the designer names it: its class
+    // without the leading T.
+    const QString type = ClassOf(control);
+    return type.startsWith(QLatin1Char('T')) ? type.mid(1) : type;
 }
 
 } // namespace
 
 QString KindOf(const TControl& control) {
     if (dynamic_cast<const TForm*>(&control) != nullptr) {
-        return control.Name().empty() ? QStringLiteral("TForm")
-                                      : QStringLiteral("T") + Ansi(control.Name());
+        return ClassOf(control);
     }
     if (dynamic_cast<const TBitBtn*>(&control) != nullptr)
         return QStringLiteral("TBitBtn");
@@ -170,9 +175,8 @@ QString KindOf(const TControl& control) {
     return QStringLiteral("TControl");
 }
 
-Inspector::Inspector(TForm* form, SetterLookup setBy, QWidget* parent)
-    : QWidget(parent), form_(form), setBy_(std::move(setBy)), components_(new QTreeWidget),
-      details_(new QTreeWidget) {
+Inspector::Inspector(TForm* form, QWidget* parent)
+    : QWidget(parent), form_(form), components_(new QTreeWidget), details_(new QTreeWidget) {
     components_->setObjectName(QStringLiteral("components"));
     components_->setAccessibleName(QStringLiteral("Komponenten"));
     components_->setColumnCount(2);
@@ -244,24 +248,21 @@ void Inspector::Refresh() {
     if (control == nullptr) {
         return;
     }
-    const std::string owner = control->Name();
     auto* properties = new QTreeWidgetItem({QStringLiteral("Eigenschaften")});
     for (const Property& property : PropertiesOf(*control)) {
         QString line = property.name + QStringLiteral(" = ") + property.value;
-        const QString setter = setBy_ && !owner.empty()
-                                   ? setBy_(owner + '.' + property.name.toStdString())
-                                   : QString();
-        if (!setter.isEmpty()) {
-            line += QStringLiteral(", gesetzt von ") + setter;
+        const auto setter = vcl::record::LastSetBy(control, property.name.toStdString());
+        if (setter.has_value()) {
+            line += QStringLiteral(", gesetzt von ") + QString::fromStdString(setter->handler);
         }
         properties->addChild(new QTreeWidgetItem({line}));
     }
     auto* events = new QTreeWidgetItem({QStringLiteral("Ereignisse")});
-    for (const QString& event : EventsOf(*control)) {
-        const std::string handler = control->BoundHandler(event.toStdString());
-        events->addChild(
-            new QTreeWidgetItem({event + QStringLiteral(" = ") +
-                                 (handler.empty() ? QStringLiteral("\u2014") : Ansi(handler))}));
+    for (const TControl::EventBinding& binding : control->Events()) {
+        events->addChild(new QTreeWidgetItem(
+            {QString::fromStdString(binding.event) + QStringLiteral(" = ") +
+             (binding.handler.empty() ? QStringLiteral("\u2014")
+                                      : QString::fromStdString(binding.handler))}));
     }
     if (events->childCount() == 0) {
         events->addChild(new QTreeWidgetItem({QStringLiteral("keine")}));

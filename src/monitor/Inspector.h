@@ -1,13 +1,12 @@
 // The inspector: a form's components by name and kind; for the selected one
 // its properties with their current values and its events with the handler
 // each is bound to, and, where the record knows it, which handler last set a
-// property ("Enabled = false, gesetzt von BitBtn2Click").
+// property in a handler ("Enabled = false, gesetzt von BitBtn2Click").
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QTreeWidget;
@@ -16,13 +15,9 @@ class TForm;
 
 namespace monitor {
 
-// The handler that last set a property, by its full name
-// ("BitBtn2.Enabled", "StatusBar1.Panels[7].Text"); empty if unknown.
-using SetterLookup = std::function<QString(const std::string& property)>;
-
 class Inspector : public QWidget {
 public:
-    Inspector(TForm* form, SetterLookup setBy, QWidget* parent = nullptr);
+    explicit Inspector(TForm* form, QWidget* parent = nullptr);
 
     // Reads the selected component's values again.
     void Refresh();
@@ -39,7 +34,6 @@ public:
 private:
     TControl* Selected() const;
     TForm* form_;
-    SetterLookup setBy_;
     QTreeWidget* components_;
     QTreeWidget* details_;
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace montest {
 namespace {
@@ -250,6 +251,10 @@ TEST_F(MonitorWindowTest, AScreenReaderHearsOneShortAnnouncementPerRun) {
     };
     EXPECT_EQ(mine(), std::vector<QString>{
                           QStringLiteral("BitBtn3Click: %1 \u00C4nderungen").arg(changes)});
+    // The window's own announcement is still heard beside it.
+    EXPECT_NE(std::find(heard.messages.begin(), heard.messages.end(),
+                        QStringLiteral("L\u00E4nge bereinigter Text 9")),
+              heard.messages.end());
     heard.messages.clear();
     Click(Form1->BitBtn2);
     Settle();
@@ -292,6 +297,34 @@ TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEnt
     const QTreeWidgetItem* row = monitor->Log()->currentItem();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->text(0).startsWith(QStringLiteral("BitBtn2.Enabled: false")));
+}
+
+// What a user may paste: NUL, emoji, a lone surrogate, a right-to-left mark,
+// every byte value, a long line. The monitor lists it on one line each, and
+// the inspector shows the memo by its length and its beginning.
+TEST_F(MonitorWindowTest, StrangeTextsAreListedOnOneLineWithoutHarm) {
+    QString strange = QStringLiteral("a\u0000b \U0001F600 ") + QChar(0xD800) +
+                      QStringLiteral(" \u200F\u05D0 \r\n\t");
+    for (int byte = 1; byte < 256; ++byte) {
+        strange += QChar(byte);
+    }
+    strange += QString(5000, QLatin1Char('x'));
+    wintest::PasteReplacingAll(Form1->Memo1, strange);
+    Click(Form1->BitBtn3);
+    const QStringList entries = Entries();
+    ASSERT_EQ(entries.size(), 2);
+    for (const QString& row : monitor->RowsOf(1)) {
+        EXPECT_FALSE(row.contains(QLatin1Char('\n')) || row.contains(QLatin1Char('\r')) ||
+                     row.contains(QChar(0)))
+            << row.toStdString();
+        EXPECT_LT(row.size(), 200) << row.toStdString();
+    }
+    ASSERT_TRUE(monitor->Inspector()->Select(QStringLiteral("Memo1")));
+    const QStringList lines = monitor->Inspector()->Lines();
+    const std::string text = Form1->Memo1->Text();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Text = %1 Zeichen \u201E").arg(text.size())))
+        << lines.first().toStdString();
+    EXPECT_FALSE(lines.first().contains(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(RoadTest, EachEntryListsItsChangesInOrderWithTheLinesThatMadeThem) {
               QStringLiteral("StatusBar1->Panels(5).SetText(Decimal(InputLength));"),
               {}},
              {QStringLiteral("Edit3.Text: \"?\" \u2192 \"10\""),
-              QStringLiteral("Edit3->SetText(Decimal(CleanLength));"),
+              QStringLiteral("Edit3->SetText(Decimal(InputLength));"),
               {}},
          }},
         {"encrypt",
@@ -201,6 +201,55 @@ TEST_F(RoadTest, EachHandlersFirstChangeLiesInsideThatHandler) {
             ++end;
         }
         EXPECT_LT(own, end) << handler.toStdString();
+    }
+}
+
+// The cleaning pass by pass: each pass a row and the displays it changed,
+// the working text among them, and the window showing the last pass.
+TEST_F(RoadTest, TheCleaningListsEachPassWhileTheWindowShowsTheLast) {
+    const struct {
+        const char* what;
+        QString input;
+        bool leftOut; // more passes than the log lists one by one
+    } cases[] = {
+        {"umlauts, sharp s, digits, punctuation", QStringLiteral("Gr\u00FC\u00DFe, 42 \u00C4pfel!"),
+         false},
+        {"a long text", QString(300, QLatin1Char('a')) + QStringLiteral("\u00E4!"), true},
+    };
+    for (const auto& c : cases) {
+        ActivateMain();
+        if (!Form1->BitBtn3->Enabled()) {
+            Click(Form1->BitBtn6); // back to where a cleaning may start
+        }
+        wintest::TypeReplacingAll(Form1->Memo1, c.input);
+        const int entry = static_cast<int>(Entries().size());
+        Click(Form1->BitBtn3);
+        ASSERT_EQ(Entries().size(), entry + 1) << c.what;
+        const QStringList rows = monitor->RowsOf(entry);
+        int passes = 0;
+        QString lastMemo2;
+        bool leftOut = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].startsWith(QStringLiteral("Durchgang "))) {
+                ++passes;
+                EXPECT_EQ(rows[i], QStringLiteral("Durchgang %1").arg(passes)) << c.what;
+            } else if (rows[i].contains(QStringLiteral("weitere Durchg\u00E4nge nicht einzeln"))) {
+                leftOut = true;
+                passes = rows[i].section(QLatin1Char(' '), 1, 1).remove(QLatin1Char('.')).toInt() +
+                         passes;
+            } else if (rows[i].startsWith(QStringLiteral("Memo2.Text: "))) {
+                lastMemo2 = rows[i].section(QStringLiteral(" \u2192 "), 1);
+            }
+        }
+        EXPECT_EQ(leftOut, c.leftOut) << c.what;
+        EXPECT_GT(passes, 1) << c.what;
+        // The window shows the last pass: the finished clean text.
+        const std::string shown = Form1->Memo2->Text();
+        EXPECT_EQ(lastMemo2, QStringLiteral("%1 Zeichen \"%2\"%3")
+                                 .arg(shown.size())
+                                 .arg(QString::fromLatin1(shown.substr(0, 40)))
+                                 .arg(shown.size() > 40 ? QStringLiteral("\u2026") : QString()))
+            << c.what;
     }
 }
 

@@ -8,9 +8,10 @@
 //   window_bench memory [MB]      the road alone at 10 MB (or MB), then the
 //                                 process's peak resident memory (goal at
 //                                 10 MB: at most 300 MB)
-//   window_bench monitor [repeats] the road's clicks at 1 MB and 10 MB with the
-//                                 event monitor closed and open beside the
-//                                 window (goal: open at most 1.2 times closed)
+//   window_bench monitor [repeats [MB...]]  the road's clicks at 1 MB and
+//                                 10 MB (or the sizes given) with the event
+//                                 monitor closed and open beside the window
+//                                 (goal: open at most 1.2 times closed)
 #include "monitor/EventMonitor.h"
 #include "quendrel.h"
 #include "shown_window.h"
@@ -174,7 +175,7 @@ int RoadMemory(std::size_t megabytes) {
 
 // The road's clicks with the monitor closed and open, turn about, so that
 // both meet the same state of the machine.
-int MonitorCost(int repeats) {
+int MonitorCost(int repeats, const std::vector<std::size_t>& sizes) {
     QWidget* monitor = monitor::EventMonitorOf(*Form1);
     TBitBtn* TForm1::*const road[] = {&TForm1::BitBtn3, &TForm1::BitBtn2, &TForm1::BitBtn4,
                                       &TForm1::BitBtn4, &TForm1::BitBtn7, &TForm1::BitBtn7,
@@ -187,7 +188,7 @@ int MonitorCost(int repeats) {
                 repeats);
     std::printf("%-24s %5s %10s %10s %7s\n", "", "size", "closed", "open", "ratio");
     bool allMet = true;
-    for (const std::size_t megabytes : {std::size_t{1}, std::size_t{10}}) {
+    for (const std::size_t megabytes : sizes) {
         const QString prose = ToQString(Prose(megabytes << 20));
         std::vector<std::vector<double>> closed(std::size(road)), open(std::size(road));
         double closedTotal = 0;
@@ -242,7 +243,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (monitorCost) {
-        const int status = MonitorCost(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
+        std::vector<std::size_t> sizes;
+        for (int i = 3; i < argc; ++i) {
+            sizes.push_back(static_cast<std::size_t>(std::max(1, std::atoi(argv[i]))));
+        }
+        if (sizes.empty()) {
+            sizes = {1, 10};
+        }
+        const int status = MonitorCost(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, sizes);
         delete Form1;
         Form1 = nullptr;
         return status;

@@ -13,7 +13,9 @@ const QString kPrefix = QStringLiteral(":/monitor/units/");
 } // namespace
 
 QStringList EmbeddedUnits() {
-    return QDir(kPrefix).entryList(QDir::Files, QDir::Name);
+    // Fixed at build time: listed once.
+    static const QStringList units = QDir(kPrefix).entryList(QDir::Files, QDir::Name);
+    return units;
 }
 
 QString UnitName(std::string_view recordedPath) {

@@ -71,13 +71,9 @@ void TMemo::SetText(std::string&& text, std::source_location where) {
 
 void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
                             std::string_view nowTail, std::source_location where) {
-    if (!vcl::record::Recording()) {
-        SetText(text, where);
-        return;
-    }
     const vcl::record::Value before = RecordedText();
     const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
-    if (!now.SurelySameAs(before)) {
+    if (vcl::record::Recording() && !now.SurelySameAs(before)) {
         vcl::record::Changed(this, Name(), "Text", before, now, where);
     }
     onReturn_ = &text;

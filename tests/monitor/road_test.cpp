@@ -219,7 +219,7 @@ TEST_F(RoadTest, TheCleaningListsEachPassWhileTheWindowShowsTheLast) {
     for (const auto& c : cases) {
         ActivateMain();
         if (!Form1->BitBtn3->Enabled()) {
-            Click(Form1->BitBtn6); // back to where a cleaning may start
+            wintest::ClickRadioItem(1); // the way to Decrypt enables cleaning again
         }
         wintest::TypeReplacingAll(Form1->Memo1, c.input);
         const int entry = static_cast<int>(Entries().size());

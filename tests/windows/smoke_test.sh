@@ -90,13 +90,13 @@ xdotool key --delay 100 ctrl+a ctrl+c
 sleep 1
 entries=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
 echo "monitor entries:"
-printf '%s\n' "$entries" | grep -v '^    '
+grep -v '^    ' <<<"$entries"
+# Here-strings, not pipes into grep -q: under pipefail the writer's broken
+# pipe would fail a check that holds.
 for handler in FormCreate BitBtn3Click BitBtn2Click; do
-  printf '%s\n' "$entries" | grep -q "TForm1\.$handler" ||
-    fail "the monitor lists no entry for $handler"
+  grep -q "TForm1\.$handler" <<<"$entries" || fail "the monitor lists no entry for $handler"
 done
-printf '%s\n' "$entries" | grep -q 'Memo3.Text: .*IBMMPXFMU' ||
-  fail "the monitor lists no change of Memo3 to '$want'"
+grep -q "Memo3\.Text: .*$want" <<<"$entries" || fail "the monitor lists no change of Memo3 to '$want'"
 # F12 again: back to the window.
 xdotool key F12
 sleep 1

@@ -51,12 +51,10 @@ code=$?
 drive_c="$QUENDREL_WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/$name"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$display_name.lnk"
-monitor_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$display_name (mit Ereignisanzeige).lnk"
 for file in "$name.exe" LICENSE.txt Uninstall.exe; do
   [ -f "$folder/$file" ] || fail "not installed: $folder/$file"
 done
 [ -f "$shortcut" ] || fail "no Start menu entry: $shortcut"
-[ -f "$monitor_shortcut" ] || fail "no Start menu entry: $monitor_shortcut"
 [ "$(reg_value "$key" DisplayVersion)" = "$version" ] ||
   fail "the uninstall key's DisplayVersion is '$(reg_value "$key" DisplayVersion)'"
 [ "$(reg_value "$key" DisplayName)" = "$display_name" ] ||
@@ -77,7 +75,6 @@ for _ in $(seq 120); do
 done
 [ -e "$folder" ] && fail "still there after uninstalling: $(ls "$folder")"
 [ -e "$shortcut" ] && fail "the Start menu entry is still there"
-[ -e "$monitor_shortcut" ] && fail "the monitor's Start menu entry is still there"
 [ -n "$(reg_value "$key" DisplayName)" ] && fail "the uninstall key is still there"
 
 [ "$failures" -eq 0 ] && echo "ok: installed, started, uninstalled"

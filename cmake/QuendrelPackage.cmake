@@ -15,7 +15,9 @@ if(WIN32)
   # a double click.
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
                  NEWLINE_STYLE CRLF)
-  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  # The licences of what the .exe holds of Qt and the MinGW-w64 runtime go
+  # with every copy (see QuendrelWindows.cmake).
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt ${QUENDREL_WINDOWS_NOTICES} DESTINATION .)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
 
   set(CPACK_GENERATOR NSIS ZIP)
@@ -34,9 +36,40 @@ if(WIN32)
   set(CPACK_QUENDREL_PROGRAM ${QUENDREL_PROGRAM_NAME})
   set(CPACK_QUENDREL_VERSION_QUAD ${QUENDREL_VERSION_QUAD})
   set(CPACK_QUENDREL_DESCRIPTION "${PROJECT_DESCRIPTION}")
+  # The notices on the setup program's second licence page, after ours.
+  set(CPACK_QUENDREL_NOTICES ${QUENDREL_WINDOWS_NOTICES})
+  # The Start menu's further entries, as the desktop file's actions: the
+  # program with its event display, and with its analysis window.
+  set(QUENDREL_EVENTS_ENTRY "Mit Ereignisanzeige starten")
+  set(QUENDREL_ANALYSE_ENTRY "Mit Kryptoanalyse starten")
+  set(CPACK_QUENDREL_EVENTS_ENTRY "${QUENDREL_EVENTS_ENTRY}")
+  set(CPACK_QUENDREL_ANALYSE_ENTRY "${QUENDREL_ANALYSE_ENTRY}")
   # Per generator: the setup program's name, the .zip's one folder.
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/CPackPerGenerator.cmake)
   include(CPack)
+
+  # The MSI for school IT, made by wixl from the installed tree:
+  # `cmake --build build-win --target msi`. Windows Installer's version has
+  # three numbers. The upgrade code and the components' codes never change:
+  # a newer package then replaces an older one.
+  set(QUENDREL_MSI_UPGRADE_CODE CC531F3A-2A7C-4869-8775-0A5961BC1E9E)
+  set(QUENDREL_MSI_PROGRAM_GUID 567BE7FE-4F56-418D-907C-5319E18F7A4B)
+  set(QUENDREL_MSI_LICENCES_GUID 3F109A95-5F3B-420C-BA92-2283558156C1)
+  set(QUENDREL_MSI_SHORTCUT_GUID 51382CBF-37C1-4603-8378-FF31FA8142E2)
+  string(REGEX REPLACE "\\.[0-9]+$" "" QUENDREL_MSI_VERSION ${QUENDREL_VERSION_QUAD})
+  set(QUENDREL_MSI_WXS ${PROJECT_BINARY_DIR}/msi/${QUENDREL_PROGRAM_NAME}.wxs)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/${QUENDREL_PROGRAM_NAME}.wxs.in
+                 ${QUENDREL_MSI_WXS} @ONLY)
+  set(msi_tree ${PROJECT_BINARY_DIR}/msi/tree)
+  set(msi ${PROJECT_BINARY_DIR}/${QUENDREL_PROGRAM_NAME}-${PROJECT_VERSION}-win64.msi)
+  add_custom_target(msi
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${msi_tree}
+    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${msi_tree} --strip
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/make-msi.sh ${QUENDREL_MSI_WXS} ${msi_tree}
+            ${QUENDREL_WINDOWS_ICO} ${QUENDREL_MSI_VERSION} ${msi}
+    DEPENDS ${QUENDREL_PROGRAM_NAME}
+    COMMENT "MSI package ${msi}"
+    VERBATIM)
   return()
 endif()
 
@@ -111,6 +144,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program uses one of Qt's private calls (a screen's scale factor),
+# which holds only for the Qt it was built against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, fonts-liberation, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
 include(CPack)

@@ -13,6 +13,8 @@ add_link_options(-static)
 # Made at configure time, so that every target of every folder can use them.
 set(QUENDREL_WINDOWS_DIR ${PROJECT_BINARY_DIR}/windows)
 set(QUENDREL_WINDOWS_ICO ${QUENDREL_WINDOWS_DIR}/${QUENDREL_PROGRAM_NAME}.ico)
+# Made each time the .exe is linked: the licences of what it holds of others.
+set(QUENDREL_WINDOWS_NOTICES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 file(MAKE_DIRECTORY ${QUENDREL_WINDOWS_DIR})
 
 # The version as Windows writes it: four numbers.
@@ -82,4 +84,29 @@ function(quendrel_windows_program)
   target_link_libraries(vcl PUBLIC Qt6::QMinimalIntegrationPlugin
                         Qt6::QOffscreenIntegrationPlugin Qt6::QWindowsVistaStylePlugin
                         Qt6::QICOPlugin)
+
+  # The third-party notices, from what the linker really put into the .exe
+  # (its map) and Qt's attribution files, which scripts/windows/build-qt.sh
+  # keeps beside Qt.
+  set(map ${QUENDREL_WINDOWS_DIR}/${program}.map)
+  target_link_options(${program} PRIVATE -Wl,-Map=${map})
+  # Debian's own Python first: a version manager's shim can take seconds to start.
+  find_program(QUENDREL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(QUENDREL_PYTHON python3 REQUIRED)
+  get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+  set(attributions ${qt_prefix}/share/qt-attributions)
+  if(NOT EXISTS ${attributions}/SOURCE)
+    message(FATAL_ERROR "Qt's attribution files are not in ${attributions}: "
+                        "run scripts/windows/build-qt.sh, which keeps them there")
+  endif()
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND ${QUENDREL_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/windows/third_party_notices.py write
+            --attributions ${attributions} --link-map ${map} --program ${program}
+            --display-name ${QUENDREL_DISPLAY_NAME} --version ${PROJECT_VERSION}
+            --qt-version ${Qt6_VERSION}
+            --gcc-copyright /usr/share/doc/gcc-mingw-w64-base/copyright
+            --mingw-copyright /usr/share/doc/mingw-w64-x86-64-dev/copyright
+            -o ${QUENDREL_WINDOWS_NOTICES}
+    COMMENT "Third-party notices from the linker map of ${program}.exe"
+    VERBATIM)
 endfunction()

@@ -14,10 +14,11 @@ set -euo pipefail
 
 purpose=${1:-run}
 
-# Compiler, build tools and Qt's development files; `file`, which cpack
-# needs to find the libraries the Debian package depends on.
+# Compiler, build tools and Qt's development files (the private ones for the
+# per-screen scale factor); `file`, which cpack needs to find the libraries
+# the Debian package depends on.
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-  libgl-dev libxkbcommon-dev file)
+  qt6-base-private-dev libgl-dev libxkbcommon-dev file)
 # What the program loads at run time without linking it: the platform
 # plugins, the SVG icon engine for its icon, the fonts its layout is measured
 # for, and Qt's German texts.
@@ -27,20 +28,21 @@ run=(qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n)
 clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
 # its tools, the accessibility bus, the screen reader whose speech the tests
-# check, xdotool to type as a person would, and the package checks (with
-# lintian).
+# check, xdotool to type as a person would, ImageMagick for the screenshots
+# left for a person to look at, and the package checks (with lintian).
 test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth x11-utils xdotool fonts-dejavu-core at-spi2-core python3-pyatspi dbus dbus-daemon
-  orca dpkg-dev desktop-file-utils appstream lintian)
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core at-spi2-core python3-pyatspi dbus
+  dbus-daemon orca dpkg-dev desktop-file-utils appstream lintian)
 
 # The Windows build: MinGW-w64 (posix threads), the host's Qt tools and
 # Debian's qtbase source (dpkg-dev) for Qt for Windows, the icon's tools,
-# NSIS for the setup program, Qt's German texts and GoogleTest's sources to
-# build in; Wine, an X server, its tools and the fonts Wine offers the
-# program, for the tests.
+# NSIS for the setup program, wixl for the MSI and msitools to read it back,
+# Python for the third-party notices, Qt's German texts and GoogleTest's
+# sources to build in; Wine, an X server, its tools and the fonts Wine offers
+# the program, for the tests.
 windows=(build-essential cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
-  qt6-base-dev-tools qt6-translations-l10n googletest librsvg2-bin icoutils nsis
-  wine wine64 xvfb x11-utils xdotool xclip imagemagick fonts-liberation)
+  qt6-base-dev-tools qt6-translations-l10n googletest librsvg2-bin icoutils nsis wixl msitools
+  python3 wine wine64 xvfb x11-utils xdotool xclip imagemagick fonts-liberation)
 
 case $purpose in
   run) packages=("${build[@]}" "${run[@]}") ;;

@@ -4,8 +4,9 @@
 # that folder is complete. Qt's CMake files hold absolute paths, so the cache
 # must stay where it was built: QUENDREL_WINDOWS_QT, by default
 # /var/cache/quendrelproject/qt-<version>-x86_64-w64-mingw32-static.
-# Takes 45-60 minutes at -j2 on a machine of two cores. Needs root (or sudo)
-# for the packages, the deb-src entry and the default cache folder.
+# Takes about 20 minutes at -j2 on a machine of two cores of its own. Needs
+# root (or sudo) for the packages, the deb-src entry and the default cache
+# folder.
 # Quiet: one line per step; the tools' own output goes to a log file in the
 # cache's parent folder that is shown when a step fails.
 # Usage: scripts/windows/build-qt.sh [--print-prefix]
@@ -13,6 +14,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+# Debian's own Python: a version manager's shim on PATH can take seconds to start.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 
 # The host's Qt gives moc, rcc and uic to the cross build; the Windows Qt must
 # be the same version, so its source is the host Qt's own source package.
@@ -27,7 +31,13 @@ if [ "${1:-}" = --print-prefix ]; then
   exit 0
 fi
 stamp="$prefix/quendrel-qt-complete"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$config_id" ]; then
+# Qt's attribution and licence files, kept from its source for the program's
+# third-party notices (scripts/windows/third_party_notices.py).
+attributions="$prefix/share/qt-attributions"
+ready() {
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$config_id" ] && [ -f "$attributions/SOURCE" ]
+}
+if ready; then
   echo "build-qt: Qt for Windows is ready in $prefix"
   exit 0
 fi
@@ -51,7 +61,7 @@ if ! flock -n 9; then
   echo "build-qt: another build of Qt for Windows is running; waiting for it"
   flock 9
 fi
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$config_id" ]; then
+if ready; then
   echo "build-qt: Qt for Windows is ready in $prefix"
   exit 0
 fi
@@ -119,9 +129,6 @@ if ! apt-get source --print-uris "qt6-base=$host_version" >/dev/null 2>&1; then
   step "adding a deb-src entry for bookworm" add_deb_src
 fi
 
-# A build cut short (a lost session, a full disk) goes on where it stopped:
-# the unpacked, patched source and the build folder are kept until the end.
-rm -rf "$prefix"
 fetch_source() {
   rm -rf "$work"
   mkdir -p "$work"
@@ -137,21 +144,48 @@ fetch_source() {
 apply_patches() {
   cd "$work/qtbase"
   local p
+  : >"$work/applied-patches"
   grep -Ev '^\s*(#|$)' debian/patches/series | while read -r p; do
     case $p in
-      cve-* | upstream_*) patch -p1 --forward <"debian/patches/$p" ;;
+      cve-* | upstream_*)
+        patch -p1 --forward <"debian/patches/$p"
+        echo "$p" >>"$work/applied-patches"
+        ;;
     esac
   done
   sed -i '/add_subdirectory(direct2d)/d' src/plugins/platforms/CMakeLists.txt
   touch "$work/source-ready"
 }
-if [ ! -f "$work/source-ready" ] || [ "$(cat "$work/source-version" 2>/dev/null)" != "$host_version" ]; then
-  step "fetching Debian's qtbase $host_version source" fetch_source
-  step "applying Debian's security patches" apply_patches
-  echo "$host_version" >"$work/source-version"
-else
-  echo "build-qt: going on with the source and build in $work"
+prepare_source() {
+  if [ ! -f "$work/source-ready" ] || [ "$(cat "$work/source-version" 2>/dev/null)" != "$host_version" ]; then
+    step "fetching Debian's qtbase $host_version source" fetch_source
+    step "applying Debian's security patches" apply_patches
+    echo "$host_version" >"$work/source-version"
+  else
+    echo "build-qt: going on with the source and build in $work"
+  fi
+}
+keep_attributions() {
+  # A source unpacked by an older form of this script has no list yet.
+  [ -f "$work/applied-patches" ] ||
+    grep -E '^(cve-|upstream_)' "$work/qtbase/debian/patches/series" >"$work/applied-patches" || true
+  "$python" "$here/third_party_notices.py" collect "$work/qtbase" "$attributions" \
+    --source-version "$host_version" --patches "$work/applied-patches"
+}
+
+# A Qt built before its attribution files were kept: only those are added.
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$config_id" ]; then
+  prepare_source
+  step "keeping Qt's attribution and licence files" keep_attributions
+  rm -rf "$work"
+  echo "build-qt: Qt for Windows is ready in $prefix"
+  exit 0
 fi
+
+# A build cut short (a lost session, a full disk) goes on where it stopped:
+# the unpacked, patched source and the build folder are kept until the end.
+rm -rf "$prefix"
+prepare_source
 
 # What the program and its tests need, and nothing more: Core, Gui, Widgets,
 # Test, and the windows, minimal and offscreen platforms. Every third-party
@@ -186,8 +220,9 @@ configure() {
 }
 step "configuring Qt $qt_version for x86_64-w64-mingw32 (static)" configure
 jobs=${QUENDREL_JOBS:-$(nproc)}
-step "building Qt for Windows (45-60 minutes at -j2)" nice -n 5 cmake --build "$work/build" --parallel "$jobs"
+step "building Qt for Windows (about 20 minutes at -j2)" nice -n 5 cmake --build "$work/build" --parallel "$jobs"
 step "installing it into $prefix" cmake --install "$work/build"
+step "keeping Qt's attribution and licence files" keep_attributions
 echo "$config_id" >"$stamp"
 rm -rf "$work"
 took=$(($(date +%s) - started))

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Windows files on this Debian machine: installs what is missing,
-# builds Qt for Windows once (scripts/windows/build-qt.sh, 45-60 minutes; a
-# cache outside the work tree afterwards), cross-builds the program and its
-# tests with MinGW-w64, and makes the setup program and the portable .zip.
-# With --test it then runs every test under Wine.
+# builds Qt for Windows once (scripts/windows/build-qt.sh, about 20 minutes on
+# two cores of its own; a cache outside the work tree afterwards), cross-builds
+# the program and its tests with MinGW-w64, and makes the setup program, the
+# portable .zip and the MSI, each with the third-party notices. With --test
+# it then runs every test under Wine.
 # Usage: scripts/windows/build.sh [--test] [build-dir] [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -35,7 +36,11 @@ cmake --build "$build"
   cat "$build/cpack.log"
   exit 1
 }
-for file in "$build"/*-win64-setup.exe "$build"/*-win64.zip; do
+cmake --build "$build" --target msi >"$build/msi.log" 2>&1 || {
+  cat "$build/msi.log"
+  exit 1
+}
+for file in "$build"/*-win64-setup.exe "$build"/*-win64.zip "$build"/*-win64.msi; do
   echo "made: $file ($(du -h "$file" | cut -f1))"
 done
 

@@ -107,6 +107,11 @@ int TForm::ClientHeight() const {
 
 void TForm::Show() {
     if (!window_->isVisible()) {
+        // On a small screen at a high scale the main window would not fit:
+        // its screen's scale is lowered before anything of ours shows there.
+        if (window_->windowHandle() == nullptr && Application->MainForm() == this) {
+            vcl::FitScaleToScreen(window_, QPoint(Left(), Top()));
+        }
         // A window's position is that of its frame, as the layout gives it.
         const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
         SetBounds(place.x(), place.y(), Width(), Height());

@@ -45,6 +45,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
   qt6-qpa-plugins libqt6svg6 fonts-liberation qt6-translations-l10n; do
   grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package"
 done
+# A private call of Qt's ties the program to the Qt it was built against.
+grep -Eq '(^|, )qt6-base-abi \(= [0-9.]+\)' <<<"$depends" || fail "Depends lacks qt6-base-abi (= version)"
 
 # Exactly these files, under /usr, and nothing of the tests or headers.
 expected=$(printf '%s\n' \

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the program on a private X server of the given size and checks, as
 # the X server sees it, where its window stands, that its size is as
-# designed, and that its WM_CLASS is the desktop file's StartupWMClass.
+# designed (or as scaled by QT_SCALE_FACTOR), and that its WM_CLASS is the
+# desktop file's StartupWMClass. With a SCREENSHOT path it leaves a picture
+# of the screen there for a person to look at.
 # Usage: small_screen_test.sh PROGRAM DESKTOP-FILE WIDTHxHEIGHT EXPECTED-X EXPECTED-Y
+#          [EXPECTED-SIZE [SCREENSHOT]]
 set -euo pipefail
-program=$1 desktop=$2 screen=$3 want_x=$4 want_y=$5
+program=$1 desktop=$2 screen=$3 want_x=$4 want_y=$5 want_size=${6:-1199x359} screenshot=${7:-}
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
   exec env INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$@"
@@ -27,6 +30,10 @@ if [ -z "$line" ]; then
   exit 1
 fi
 echo "$line"
+if [ -n "$screenshot" ]; then
+  sleep 1 # painted
+  import -window root "$screenshot" && echo "screenshot: $screenshot"
+fi
 
 # ...: ("instance" "class")  WxH+x+y  +absx+absy
 class=$(sed -E 's/.*\("[^"]*" "([^"]*)"\).*/\1/' <<<"$line")
@@ -42,6 +49,6 @@ check() {
   fi
 }
 check "the window's class" "$class" "$wm_class"
-check "the window's size" "$size" "1199x359"
+check "the window's size" "$size" "$want_size"
 check "the window's position" "$position" "$want_x $want_y"
 exit $status

@@ -50,3 +50,38 @@ TEST(ScreenPlacementTest, FitsTheFrameOnTheAvailableArea) {
 }
 
 } // namespace
+
+namespace {
+
+struct ScaleCase {
+    const char* what;
+    QSize available; // device pixels
+    double factor;
+    double expected;
+};
+
+// The designed frame, 1215 x 397, on the screens of classrooms and laptops.
+const ScaleCase ScaleCases[] = {
+    {"96 dpi stays as designed", {1920, 1080}, 1.0, 1.0},
+    {"96 dpi on a screen too small for it still stays as designed", {1024, 600}, 1.0, 1.0},
+    {"150 % on 1920 x 1080 fits", {1920, 1080}, 1.5, 1.5},
+    {"125 % on 1920 x 1080 fits", {1920, 1080}, 1.25, 1.25},
+    {"125 % on 1366 x 768 would be 1519 wide: designed size", {1366, 768}, 1.25, 1.0},
+    {"150 % on 1366 x 768: designed size", {1366, 768}, 1.5, 1.0},
+    {"exactly as wide as the scaled frame fits", {1519, 768}, 1.25, 1.25},
+    {"one pixel too narrow does not", {1518, 768}, 1.25, 1.0},
+    {"too low at 150 %", {1920, 595}, 1.5, 1.0},
+    {"250 % on 2560 x 1440 steps down to 200 %", {2560, 1440}, 2.5, 2.0},
+    {"a whole 300 % too large steps down to 200 %", {2560, 1440}, 3.0, 2.0},
+    {"175 % on 1920 x 1080 would be 2127 wide", {1920, 1080}, 1.75, 1.0},
+    {"a factor below 1 is the user's and stays", {1920, 1080}, 0.5, 0.5},
+};
+
+TEST(ScreenScaleTest, KeepsTheFactorWhereTheWindowFitsElseAWholeOneThatDoes) {
+    for (const ScaleCase& c : ScaleCases) {
+        EXPECT_DOUBLE_EQ(vcl::FittingScale({1215, 397}, c.available, c.factor), c.expected)
+            << c.what;
+    }
+}
+
+} // namespace

@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <QtGui/qpa/qplatformscreen.h>
+#include <cmath>
 
 namespace vcl {
 
@@ -17,6 +20,16 @@ int Fit(int start, int length, int areaStart, int areaLength) {
         start = areaEnd - length;
     }
     return start < areaStart ? areaStart : start;
+}
+
+bool FitsAt(QSize frame, QSize available, double factor) {
+    return std::ceil(frame.width() * factor) <= available.width() &&
+           std::ceil(frame.height() * factor) <= available.height();
+}
+
+QScreen* ScreenAt(const QPoint& designed) {
+    QScreen* screen = QGuiApplication::screenAt(designed);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
 QMargins FrameOf(const QWidget* window) {
@@ -33,15 +46,60 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available) {
 }
 
 QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed) {
-    QScreen* screen = QGuiApplication::screenAt(designed);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
+    QScreen* screen = ScreenAt(designed);
     if (screen == nullptr) {
         return designed;
     }
     const QRect frame(designed, window->size().grownBy(FrameOf(window)));
     return FitOnScreen(frame, screen->availableGeometry());
+}
+
+double FittingScale(QSize frame, QSize available, double factor) {
+    // Only ever lowered: a factor of 1 or below is the user's to choose.
+    if (!(factor > 1.0) || FitsAt(frame, available, factor)) {
+        return factor;
+    }
+    // A whole factor already too large steps down by one.
+    double whole = std::floor(factor);
+    if (whole == factor) {
+        whole -= 1.0;
+    }
+    for (; whole > 1.0; whole -= 1.0) {
+        if (FitsAt(frame, available, whole)) {
+            return whole;
+        }
+    }
+    return 1.0;
+}
+
+double FitScaleToScreen(const QWidget* window, const QPoint& designed) {
+    QScreen* screen = ScreenAt(designed);
+    if (screen == nullptr || screen->handle() == nullptr) {
+        return 1.0;
+    }
+    // The factor in force there: the platform's for the screen's DPI times
+    // any global one the user set (QT_SCALE_FACTOR).
+    const double factor = QHighDpiScaling::factor(screen);
+    if (!(factor > 1.0)) {
+        return factor;
+    }
+    const QSize frame = window->size().grownBy(FrameOf(window));
+    const double fitting =
+        FittingScale(frame, screen->handle()->availableGeometry().size(), factor);
+    if (fitting == factor) {
+        return factor;
+    }
+    // A screen's own factor is multiplied by the global one. Qt heeds screen
+    // factors only once one of them differed from 1, and 1 is the usual
+    // answer here (a platform factor of 1.25 brought back to the designed
+    // size): a first, passing factor of 2 makes it heed the one that counts.
+    const double global = QHighDpiScaling::factor(static_cast<const QPlatformScreen*>(nullptr));
+    if (!(global > 0.0)) {
+        return factor; // a QT_SCALE_FACTOR of 0 or worse: nothing sound to scale by
+    }
+    QHighDpiScaling::setScreenFactor(screen, 2.0);
+    QHighDpiScaling::setScreenFactor(screen, fitting / global);
+    return QHighDpiScaling::factor(screen);
 }
 
 } // namespace vcl

@@ -26,4 +26,18 @@ inline constexpr QMargins UsualFrame{8, 30, 8, 8};
 // primary screen).
 QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed);
 
+// The scale factor for a window whose outer frame is `frame` at the designed
+// 96 dots per inch, on a screen that scales by `factor` and offers
+// `available` device pixels: `factor` when the scaled frame fits or the
+// factor is 1 or below, else the largest whole factor below it that fits,
+// and 1 at the least. Whole factors keep the layout's proportions and its
+// one-pixel lines exact, and 1 is the layout as designed.
+double FittingScale(QSize frame, QSize available, double factor);
+
+// Lowers the scale factor of the screen where the window is designed to open
+// to FittingScale, so that the whole window can be reached there. Only
+// before any of our windows is shown on that screen: it changes the scale
+// of everything the program shows there. Returns the factor now in force.
+double FitScaleToScreen(const QWidget* window, const QPoint& designed);
+
 } // namespace vcl

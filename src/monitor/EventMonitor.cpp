@@ -5,6 +5,7 @@
 #include "monitor/SourcePane.h"
 #include "vcl/TForm.h"
 #include "vcl/detail/Announcer.h"
+#include "vcl/detail/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,7 +199,7 @@ void EventMonitor::PlaceBesideForm() {
     // The frame the window system will add, known only once shown.
     const QMargins frame = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()
                                ? windowHandle()->frameMargins()
-                               : QMargins(8, 30, 8, 8);
+                               : vcl::UsualFrame;
     const QSize wanted = QSize(1500, 400).grownBy(frame);
     const QSize least = QSize(640, 260).grownBy(frame);
     const QRect outer = PlaceBeside(mainFrame, screen->availableGeometry(), wanted, least);

@@ -322,7 +322,8 @@ TEST_F(MonitorWindowTest, StrangeTextsAreListedOnOneLineWithoutHarm) {
     ASSERT_TRUE(monitor->Inspector()->Select(QStringLiteral("Memo1")));
     const QStringList lines = monitor->Inspector()->Lines();
     const std::string text = Form1->Memo1->Text();
-    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Text = %1 Zeichen \u201E").arg(text.size())))
+    EXPECT_TRUE(
+        lines.first().startsWith(QStringLiteral("Text = %1 Zeichen \u201E").arg(text.size())))
         << lines.first().toStdString();
     EXPECT_FALSE(lines.first().contains(QLatin1Char('\n')));
 }

@@ -1,10 +1,13 @@
 #include "app/ProgramStart.h"
+#include "app/ToolWindows.h"
+#include "monitor/EventMonitor.h"
 #include "quendrel.h"
 
 int main(int argc, char** argv) {
     app::Start(argc, argv);
     Application->Initialize();
     Application->CreateForm(Form1);
+    app::AddToolWindow(Qt::Key_F12, "--ereignisse", [] { return monitor::EventMonitorOf(*Form1); });
     Application->Run();
     return 0;
 }

@@ -8,6 +8,11 @@
 //   window_bench memory [MB]      the road alone at 10 MB (or MB), then the
 //                                 process's peak resident memory (goal at
 //                                 10 MB: at most 300 MB)
+//   window_bench monitor [repeats [MB...]]  the road's clicks at 1 MB and
+//                                 10 MB (or the sizes given) with the event
+//                                 monitor closed and open beside the window
+//                                 (goal: open at most 1.2 times closed)
+#include "monitor/EventMonitor.h"
 #include "quendrel.h"
 #include "shown_window.h"
 
@@ -168,14 +173,87 @@ int RoadMemory(std::size_t megabytes) {
     return 0;
 }
 
+// The road's clicks with the monitor closed and open, turn about, so that
+// both meet the same state of the machine.
+int MonitorCost(int repeats, const std::vector<std::size_t>& sizes) {
+    QWidget* monitor = monitor::EventMonitorOf(*Form1);
+    TBitBtn* TForm1::*const road[] = {&TForm1::BitBtn3, &TForm1::BitBtn2, &TForm1::BitBtn4,
+                                      &TForm1::BitBtn4, &TForm1::BitBtn7, &TForm1::BitBtn7,
+                                      &TForm1::BitBtn6};
+    const char* names[] = {"clean (BitBtn3)", "encrypt (BitBtn2)",     "groups of 5 (BitBtn4)",
+                           "block (BitBtn4)", "groups of 5 (BitBtn7)", "block (BitBtn7)",
+                           "reset (BitBtn6)"};
+    std::printf("Window road with the event monitor closed and open, median of %d runs, "
+                "milliseconds (click = mouse click until both windows have repainted)\n\n",
+                repeats);
+    std::printf("%-24s %5s %10s %10s %7s\n", "", "size", "closed", "open", "ratio");
+    bool allMet = true;
+    for (const std::size_t megabytes : sizes) {
+        const QString prose = ToQString(Prose(megabytes << 20));
+        std::vector<std::vector<double>> closed(std::size(road)), open(std::size(road));
+        double closedTotal = 0;
+        double openTotal = 0;
+        for (int r = 0; r < repeats; ++r) {
+            for (const bool shown : {false, true}) {
+                if (shown) {
+                    monitor->show();
+                    QTest::qWaitForWindowExposed(monitor);
+                    Form1->Handle()->window()->activateWindow();
+                } else {
+                    monitor->hide();
+                }
+                PasteIntoMemo1(prose);
+                for (std::size_t c = 0; c < std::size(road); ++c) {
+                    const double ms = Milliseconds([&] {
+                        TimedClick(Form1->*road[c]);
+                        if (shown) {
+                            monitor->repaint();
+                        }
+                    });
+                    (shown ? open : closed)[c].push_back(ms);
+                }
+            }
+        }
+        for (std::size_t c = 0; c < std::size(road); ++c) {
+            const double a = Median(closed[c]);
+            const double b = Median(open[c]);
+            closedTotal += a;
+            openTotal += b;
+            std::printf("%-24s %3zuM %10.2f %10.2f %7.3f\n", names[c], megabytes, a, b, b / a);
+        }
+        const double ratio = openTotal / closedTotal;
+        const bool met = ratio <= 1.2;
+        allMet = allMet && met;
+        std::printf("%-24s %3zuM %10.2f %10.2f %7.3f  goal <= 1.2x: %s\n\n", "whole road",
+                    megabytes, closedTotal, openTotal, ratio, met ? "met" : "MISSED");
+    }
+    std::printf("%s\n", allMet ? "all goals met" : "some goals missed");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool memoryOnly = argc > 1 && std::string(argv[1]) == "memory";
-    const int repeats = !memoryOnly && argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool monitorCost = argc > 1 && std::string(argv[1]) == "monitor";
+    const int repeats =
+        !memoryOnly && !monitorCost && argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QWidget* window = ShowMainWindow();
     if (window == nullptr) {
         return 1;
+    }
+    if (monitorCost) {
+        std::vector<std::size_t> sizes;
+        for (int i = 3; i < argc; ++i) {
+            sizes.push_back(static_cast<std::size_t>(std::max(1, std::atoi(argv[i]))));
+        }
+        if (sizes.empty()) {
+            sizes = {1, 10};
+        }
+        const int status = MonitorCost(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3, sizes);
+        delete Form1;
+        Form1 = nullptr;
+        return status;
     }
     if (memoryOnly) {
         const std::size_t megabytes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;

@@ -2,6 +2,8 @@
 """Listens to the running program through the Orca screen reader while a
 user walks the whole road by keys: every stop must be spoken with its name,
 role and value, each name once, and every handler's result must be heard.
+At the end F12 opens the event monitor, whose entries are heard, and F12
+again returns to the window.
 
 Orca runs without a voice on the private session bus this test is started
 on, with its own temporary home and settings; the program starts after it,
@@ -160,6 +162,15 @@ ROAD = [
     ("key up", ["Up"], ["C"], []),
     ("key up again", ["Up"], ["D"], []),
     ("close button", ["shift+Tab"], ["Schließen push button."], ["Schließen"]),
+    # F12 opens the event monitor beside the window, in its list of entries,
+    # at the newest entry: the key change just made.
+    ("monitor", ["F12"], ["Ereignisanzeige\\.( frame\\.)?", "Ereignisse tree\\."],
+     ["Ereignisanzeige"]),
+    # The entry before it, read in words; Enter opens it at its first change.
+    ("earlier entry", ["Up"], ["UpDown1: Pfeil nach oben → TForm1\\.UpDown1Click.*"], []),
+    ("entry opened", ["Return"], ["Edit1\\.Text: .*"], []),
+    # F12 again: back in the main window where the user left it.
+    ("back", ["F12"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
 ]
 
 

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "monitor/EventMonitor.h"
+
 #include <QTest>
 
 namespace wintest {
@@ -13,6 +15,13 @@ void WindowTest::SetUp() {
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
     Form1->Show();
+    // The same tests with the event monitor open beside the window: it must
+    // change nothing there.
+    if (qEnvironmentVariableIsSet("QUENDREL_TESTS_WITH_MONITOR")) {
+        QWidget* monitor = monitor::EventMonitorOf(*Form1);
+        monitor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(monitor));
+    }
     QWidget* window = Form1->Handle()->window();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -4,7 +4,8 @@
 # Bereinigen, Space), encrypts it (Shift+Tab to Encrypt, Return), copies the
 # output memo to the clipboard and reads it, saves a screenshot, then closes
 # the window with its Schließen button and checks that the program ended
-# with exit code 0.
+# with exit code 0. Before closing, F12 opens the event monitor, whose
+# entries (all selected, copied) must name the handlers of the road.
 # Usage: smoke_test.sh SCREENSHOT.png COMMAND [ARGUMENTS...]
 #   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe)
 set -uo pipefail
@@ -75,6 +76,34 @@ done
 echo "output memo: '$got'"
 import -window root "$screenshot" && echo "screenshot: $screenshot"
 [ "$got" = "$want" ] || fail "the output memo holds '$got', not '$want'"
+
+# The event monitor: F12 in the window opens it beside the window, its log
+# has the focus; all entries selected and copied name the road's handlers.
+xdotool key F12
+monitor=
+for _ in $(seq 40); do
+  monitor=$(xdotool search --onlyvisible --name '^Ereignisanzeige$' 2>/dev/null | head -n 1)
+  [ -n "$monitor" ] && break
+  sleep 0.5
+done
+[ -n "$monitor" ] || fail "F12 opened no Ereignisanzeige within 20 s"
+xdotool windowfocus --sync "$monitor"
+sleep 1
+printf '' | xclip -selection clipboard 2>/dev/null
+xdotool key --delay 100 ctrl+a ctrl+c
+sleep 1
+entries=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
+echo "monitor entries:"
+grep -v '^    ' <<<"$entries"
+# Here-strings, not pipes into grep -q: under pipefail the writer's broken
+# pipe would fail a check that holds.
+for handler in FormCreate BitBtn3Click BitBtn2Click; do
+  grep -q "TForm1\.$handler" <<<"$entries" || fail "the monitor lists no entry for $handler"
+done
+grep -q "Memo3\.Text: .*$want" <<<"$entries" || fail "the monitor lists no change of Memo3 to '$want'"
+# F12 again: back to the window.
+xdotool key F12
+sleep 1
 
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 for _ in $(seq 60); do

@@ -1,0 +1,292 @@
+#include "monitor/Inspector.h"
+
+#include "vcl/EventRecord.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/vcl.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace monitor {
+namespace {
+
+// Enough to recognise a text, however long it is.
+constexpr int kShownChars = 40;
+
+QString Ansi(std::string_view text) {
+    return AnsiToQString(text);
+}
+
+QString Quote(std::string_view ansi) {
+    QString shown = Ansi(ansi.substr(0, kShownChars));
+    // Line breaks and other controls would break the one-line display.
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
+            c = QChar(0x00B7);
+        }
+    }
+    return QStringLiteral("\u201E") + shown + QStringLiteral("\u201C") +
+           (ansi.size() > static_cast<std::size_t>(kShownChars) ? QStringLiteral("\u2026")
+                                                                : QString());
+}
+
+QString LongText(const std::string& ansi) {
+    return QStringLiteral("%1 Zeichen %2").arg(ansi.size()).arg(Quote(ansi));
+}
+
+QString Bool(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString KindName(TBitBtnKind kind) {
+    switch (kind) {
+    case bkOK:
+        return QStringLiteral("bkOK");
+    case bkHelp:
+        return QStringLiteral("bkHelp");
+    case bkClose:
+        return QStringLiteral("bkClose");
+    case bkRetry:
+        return QStringLiteral("bkRetry");
+    case bkCustom:
+        break;
+    }
+    return QStringLiteral("bkCustom");
+}
+
+// A property as the inspector lists it: its name as the record names it
+// (after the component's name) and its value.
+struct Property {
+    QString name;
+    QString value;
+};
+
+std::vector<Property> PropertiesOf(const TControl& control) {
+    std::vector<Property> list;
+    const auto add = [&](QString name, QString value) {
+        list.push_back({std::move(name), std::move(value)});
+    };
+    if (const auto* form = dynamic_cast<const TForm*>(&control)) {
+        add(QStringLiteral("Caption"), Quote(form->Caption()));
+        add(QStringLiteral("ClientWidth"), QString::number(form->ClientWidth()));
+        add(QStringLiteral("ClientHeight"), QString::number(form->ClientHeight()));
+    } else if (const auto* button = dynamic_cast<const TBitBtn*>(&control)) {
+        add(QStringLiteral("Caption"), Quote(button->Caption()));
+        add(QStringLiteral("Kind"), KindName(button->Kind()));
+    } else if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
+        add(QStringLiteral("Text"), LongText(memo->Text()));
+    } else if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
+        add(QStringLiteral("Text"), Quote(edit->Text()));
+    } else if (const auto* label = dynamic_cast<const TStaticText*>(&control)) {
+        add(QStringLiteral("Caption"), Quote(label->Caption()));
+    } else if (const auto* group = dynamic_cast<const TGroupBox*>(&control)) {
+        add(QStringLiteral("Caption"), Quote(group->Caption()));
+    } else if (const auto* radio = dynamic_cast<const TRadioGroup*>(&control)) {
+        add(QStringLiteral("Caption"), Quote(radio->Caption()));
+        QStringList items;
+        for (const std::string& item : radio->Items()) {
+            items << Quote(item);
+        }
+        add(QStringLiteral("Items"), items.join(QStringLiteral(", ")));
+        add(QStringLiteral("ItemIndex"), QString::number(radio->ItemIndex()));
+    } else if (const auto* updown = dynamic_cast<const TUpDown*>(&control)) {
+        add(QStringLiteral("Position"), QString::number(updown->Position()));
+        add(QStringLiteral("Min"), QString::number(updown->Min()));
+        add(QStringLiteral("Max"), QString::number(updown->Max()));
+    } else if (const auto* grid = dynamic_cast<const TStringGrid*>(&control)) {
+        add(QStringLiteral("ColCount"), QString::number(grid->ColCount()));
+        add(QStringLiteral("RowCount"), QString::number(grid->RowCount()));
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            for (int col = 0; col < grid->ColCount(); ++col) {
+                add(QStringLiteral("Cells[%1, %2]").arg(col).arg(row),
+                    Quote(grid->Cells(col, row)));
+            }
+        }
+    } else if (const auto* bar = dynamic_cast<const TStatusBar*>(&control)) {
+        for (int i = 0; i < bar->PanelCount(); ++i) {
+            add(QStringLiteral("Panels[%1].Text").arg(i), Quote(bar->Panels(i).Text()));
+        }
+    }
+    if (dynamic_cast<const TForm*>(&control) == nullptr) {
+        add(QStringLiteral("Enabled"), Bool(control.Enabled()));
+        add(QStringLiteral("Visible"), Bool(control.Visible()));
+        add(QStringLiteral("Left"), QString::number(control.Left()));
+        add(QStringLiteral("Top"), QString::number(control.Top()));
+        add(QStringLiteral("Width"), QString::number(control.Width()));
+        add(QStringLiteral("Height"), QString::number(control.Height()));
+        add(QStringLiteral("TabOrder"), QString::number(control.TabOrder()));
+    }
+    return list;
+}
+
+// A form's class as the program declares it ("TForm1").
+QString ClassOf(const TControl& control) {
+    const char* mangled = typeid(control).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return QString::fromLatin1(status == 0 && plain ? plain.get() : mangled);
+}
+
+QString NameOf(const TControl& control) {
+    if (!control.Name().empty()) {
+        return Ansi(control.Name());
+    }
+    // A form without a name is named as the designer names it: its class
+    // without the leading T.
+    const QString type = ClassOf(control);
+    return type.startsWith(QLatin1Char('T')) ? type.mid(1) : type;
+}
+
+} // namespace
+
+QString KindOf(const TControl& control) {
+    if (dynamic_cast<const TForm*>(&control) != nullptr) {
+        return ClassOf(control);
+    }
+    if (dynamic_cast<const TBitBtn*>(&control) != nullptr)
+        return QStringLiteral("TBitBtn");
+    if (dynamic_cast<const TMemo*>(&control) != nullptr)
+        return QStringLiteral("TMemo");
+    if (dynamic_cast<const TEdit*>(&control) != nullptr)
+        return QStringLiteral("TEdit");
+    if (dynamic_cast<const TStaticText*>(&control) != nullptr)
+        return QStringLiteral("TStaticText");
+    if (dynamic_cast<const TGroupBox*>(&control) != nullptr)
+        return QStringLiteral("TGroupBox");
+    if (dynamic_cast<const TRadioGroup*>(&control) != nullptr)
+        return QStringLiteral("TRadioGroup");
+    if (dynamic_cast<const TUpDown*>(&control) != nullptr)
+        return QStringLiteral("TUpDown");
+    if (dynamic_cast<const TStringGrid*>(&control) != nullptr)
+        return QStringLiteral("TStringGrid");
+    if (dynamic_cast<const TStatusBar*>(&control) != nullptr)
+        return QStringLiteral("TStatusBar");
+    if (dynamic_cast<const TPanel*>(&control) != nullptr)
+        return QStringLiteral("TPanel");
+    return QStringLiteral("TControl");
+}
+
+Inspector::Inspector(TForm* form, QWidget* parent)
+    : QWidget(parent), form_(form), components_(new QTreeWidget), details_(new QTreeWidget) {
+    components_->setObjectName(QStringLiteral("components"));
+    components_->setAccessibleName(QStringLiteral("Komponenten"));
+    components_->setColumnCount(2);
+    components_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Art")});
+    components_->setRootIsDecorated(false);
+    components_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details_->setObjectName(QStringLiteral("details"));
+    details_->setAccessibleName(QStringLiteral("Eigenschaften und Ereignisse"));
+    details_->setColumnCount(1);
+    details_->setHeaderHidden(true);
+
+    const auto addComponent = [this](const TControl& control) {
+        auto* item = new QTreeWidgetItem({NameOf(control), KindOf(control)});
+        item->setData(0, Qt::AccessibleTextRole,
+                      NameOf(control) + QStringLiteral(": ") + KindOf(control));
+        components_->addTopLevelItem(item);
+    };
+    if (form_ != nullptr) {
+        addComponent(*form_);
+        for (const auto& component : form_->Components()) {
+            addComponent(*component);
+        }
+    }
+    connect(components_, &QTreeWidget::currentItemChanged, this, [this] { Refresh(); });
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(components_);
+    split->addWidget(details_);
+    split->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(QStringLiteral("&Komponenten"));
+    title->setBuddy(components_);
+    layout->addWidget(title);
+    layout->addWidget(split);
+}
+
+TControl* Inspector::Selected() const {
+    const QTreeWidgetItem* item = components_->currentItem();
+    if (item == nullptr || form_ == nullptr) {
+        return nullptr;
+    }
+    const int index = components_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    if (index == 0) {
+        return form_;
+    }
+    const auto& components = form_->Components();
+    return index > 0 && static_cast<std::size_t>(index) <= components.size()
+               ? components[static_cast<std::size_t>(index - 1)].get()
+               : nullptr;
+}
+
+bool Inspector::Select(const QString& name) {
+    const QList<QTreeWidgetItem*> found = components_->findItems(name, Qt::MatchExactly, 0);
+    if (found.isEmpty()) {
+        return false;
+    }
+    components_->setCurrentItem(found.first());
+    return true;
+}
+
+void Inspector::Refresh() {
+    const TControl* control = Selected();
+    // Keep the reader's place across a refresh.
+    const int row = details_->currentIndex().row();
+    const QModelIndex parentIndex = details_->currentIndex().parent();
+    const int section = parentIndex.isValid() ? parentIndex.row() : -1;
+    details_->clear();
+    if (control == nullptr) {
+        return;
+    }
+    auto* properties = new QTreeWidgetItem({QStringLiteral("Eigenschaften")});
+    for (const Property& property : PropertiesOf(*control)) {
+        QString line = property.name + QStringLiteral(" = ") + property.value;
+        const auto setter = vcl::record::LastSetBy(control, property.name.toStdString());
+        if (setter.has_value()) {
+            line += QStringLiteral(", gesetzt von ") + QString::fromStdString(setter->handler);
+        }
+        properties->addChild(new QTreeWidgetItem({line}));
+    }
+    auto* events = new QTreeWidgetItem({QStringLiteral("Ereignisse")});
+    for (const TControl::EventBinding& binding : control->Events()) {
+        events->addChild(new QTreeWidgetItem(
+            {QString::fromStdString(binding.event) + QStringLiteral(" = ") +
+             (binding.handler.empty() ? QStringLiteral("\u2014")
+                                      : QString::fromStdString(binding.handler))}));
+    }
+    if (events->childCount() == 0) {
+        events->addChild(new QTreeWidgetItem({QStringLiteral("keine")}));
+    }
+    details_->addTopLevelItem(properties);
+    details_->addTopLevelItem(events);
+    details_->expandAll();
+    if (section >= 0 && section < details_->topLevelItemCount()) {
+        QTreeWidgetItem* top = details_->topLevelItem(section);
+        if (row >= 0 && row < top->childCount()) {
+            details_->setCurrentItem(top->child(row));
+        }
+    }
+}
+
+QStringList Inspector::Lines() const {
+    QStringList lines;
+    for (int i = 0; i < details_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* top = details_->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j) {
+            lines << top->child(j)->text(0);
+        }
+    }
+    return lines;
+}
+
+} // namespace monitor

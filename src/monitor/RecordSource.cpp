@@ -1,0 +1,120 @@
+// The monitor's view of the program's event record.
+#include "monitor/EmbeddedSources.h"
+#include "monitor/EventMonitor.h"
+#include "vcl/EventRecord.h"
+#include "vcl/TForm.h"
+
+#include <QObject>
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace monitor {
+namespace {
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+RowView ViewOf(const vcl::record::Row& row) {
+    RowView view;
+    view.text = Utf8(row.Text());
+    if (row.where.line() > 0) {
+        view.unit = UnitName(row.where.file_name());
+        view.line = static_cast<int>(row.where.line());
+        // A helper's caller is marked where both lie in the shown unit.
+        if (row.calledFrom.line() > 0 && UnitName(row.calledFrom.file_name()) == view.unit) {
+            view.callerLine = static_cast<int>(row.calledFrom.line());
+        }
+    }
+    if (row.IsChange()) {
+        view.component = Utf8(row.owner);
+    }
+    return view;
+}
+
+RunView ViewOf(const vcl::record::Run& run) {
+    RunView view;
+    view.id = run.number;
+    view.title = Utf8(run.Title());
+    view.ran = run.ran;
+    view.handler = Utf8(run.handler);
+    view.reason = Utf8(run.reason);
+    view.component = Utf8(run.control);
+    view.changes = static_cast<int>(run.Changes());
+    if (run.ran) {
+        view.rows.reserve(run.rows.size());
+        for (const vcl::record::Row& row : run.rows) {
+            view.rows.push_back(ViewOf(row));
+        }
+    }
+    view.unit = UnitDefining(Utf8(run.form) + QStringLiteral("::") + view.handler);
+    if (view.unit.isEmpty()) {
+        for (const RowView& row : view.rows) {
+            if (!row.unit.isEmpty()) {
+                view.unit = row.unit;
+                break;
+            }
+        }
+    }
+    return view;
+}
+
+class Record : public RunSource {
+public:
+    ~Record() override {
+        if (listening_ >= 0) {
+            vcl::record::StopListening(listening_);
+        }
+    }
+
+    std::vector<RunView> RunsAfter(std::uint64_t id) const override {
+        std::vector<RunView> views;
+        const auto& runs = vcl::record::Runs();
+        // Runs are numbered in order: start from the first one after id.
+        auto at = std::partition_point(runs.begin(), runs.end(),
+                                       [id](const vcl::record::Run& r) { return r.number <= id; });
+        for (; at != runs.end() && at->ended; ++at) {
+            views.push_back(ViewOf(*at));
+        }
+        return views;
+    }
+
+    void Listen(std::function<void()> changed) override {
+        listening_ = vcl::record::Listen([changed = std::move(changed)](vcl::record::Notice notice,
+                                                                        const vcl::record::Run*) {
+            if (notice == vcl::record::Notice::RunEnded || notice == vcl::record::Notice::Cleared) {
+                changed();
+            }
+        });
+    }
+
+    void Clear() override { vcl::record::Clear(); }
+
+private:
+    int listening_ = -1;
+};
+
+} // namespace
+
+std::unique_ptr<RunSource> RecordSource() {
+    return std::make_unique<Record>();
+}
+
+QWidget* EventMonitorOf(TForm& form) {
+    static std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> made;
+    for (const auto& [formWindow, monitor] : made) {
+        if (formWindow == form.Handle() && monitor != nullptr) {
+            return monitor;
+        }
+    }
+    std::erase_if(made, [](const auto& pair) { return pair.first == nullptr; });
+    auto* monitor = new EventMonitor(&form, RecordSource());
+    // It looks at the form, so it goes with it.
+    QObject::connect(form.Handle(), &QObject::destroyed, monitor, [monitor] { delete monitor; });
+    made.emplace_back(form.Handle(), monitor);
+    return monitor;
+}
+
+} // namespace monitor

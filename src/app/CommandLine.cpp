@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,21 @@ constexpr QtOption QtOptions[] = {
     {"icon", true},          {"name", true},
 };
 
+// The program's own options that only choose what opens at start.
+struct StartOption {
+    const char* name;
+    const char* help;
+};
+constexpr StartOption StartOptions[] = {
+    {"analyse", "\u00D6ffnet beim Start auch das Fenster \u201EKryptoanalyse\u201C (sonst F11)."},
+    {"ereignisse", "\u00D6ffnet beim Start auch die \u201EEreignisanzeige\u201C (sonst F12)."},
+};
+
+std::set<std::string, std::less<>>& GivenStartOptions() {
+    static std::set<std::string, std::less<>> given;
+    return given;
+}
+
 // What Qt left of the command line.
 void HandleCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -65,6 +82,10 @@ void HandleCommandLine(const QStringList& arguments) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    for (const StartOption& start : StartOptions) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(start.name), QString::fromUtf8(start.help)));
+    }
     // Errors are ours to report, with our exit code; help and version are
     // left to Qt below, which also knows --help-all.
     if (!parser.parse(arguments)) {
@@ -74,10 +95,20 @@ void HandleCommandLine(const QStringList& arguments) {
         Refuse(QString::fromUtf8("Das Programm nimmt keine Argumente: %1")
                    .arg(extra.join(QLatin1Char(' '))));
     }
+    for (const StartOption& start : StartOptions) {
+        if (parser.isSet(QString::fromLatin1(start.name))) {
+            GivenStartOptions().insert(std::string("--") + start.name);
+        }
+    }
     parser.process(arguments);
 }
 
 } // namespace
+
+bool StartOptionGiven(std::string_view option) {
+    return GivenStartOptions().contains(option);
+}
+
 void CheckCommandLine(int argc, char** argv) {
     if (argc <= 1 || QCoreApplication::instance() != nullptr) {
         return;

@@ -1,10 +1,17 @@
 // The program's command line. Qt takes its own options (-platform, -style,
-// -display, ...) from it; the program has no options of its own, only --help
-// and --version, which print and end the process, so that a launcher or a
-// script can ask without a window opening.
+// -display, ...) from it. The program's own are --help and --version, which
+// print and end the process, so that a launcher or a script can ask without a
+// window opening, and the start options that open a window beside the main
+// one (--analyse, --ereignisse).
 #pragma once
 
+#include <string_view>
+
 namespace app {
+
+// Whether the start option (its name with the dashes, "--analyse") was on
+// the command line that CheckCommandLine read.
+bool StartOptionGiven(std::string_view option);
 
 // Reads the command line before the toolkit starts for real, on a platform
 // that needs no display, so that help, version and errors are answered

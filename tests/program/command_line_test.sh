@@ -35,6 +35,10 @@ version='^quendrelproject [0-9]+\.[0-9]+'
 run 0 out "$version" -v
 run 0 out "$version" --version
 run 0 out 'Cäsar' --help
+# The start options that open a window beside the main one.
+run 0 out '--analyse +.*Kryptoanalyse' --help
+run 0 out '--ereignisse +.*Ereignisanzeige' --help
+run 0 out "$version" --analyse --ereignisse --version
 run 0 out '--version' -h
 # --help-all adds Qt's own options.
 run 0 out '-platform' --help-all

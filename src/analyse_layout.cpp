@@ -37,8 +37,9 @@ const TFormLayout& Form2Layout() {
     static const TFormLayout layout{
         .name = "Form2",
         .caption = "Kryptoanalyse",
-        .left = 700,
-        .top = 60,
+        // To the right, where it covers least of the main window.
+        .left = 1010,
+        .top = 20,
         .clientWidth = 900,
         .clientHeight = 640,
         .color = clBtnFace,

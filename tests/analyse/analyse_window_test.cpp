@@ -167,6 +167,7 @@ TEST_F(AnalyseWindowTest, EdgeCasesPastedIntoItsMemo) {
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.what);
         PasteReplacingAll(Form2->Memo1, c.typed);
+        ASSERT_EQ(QApplication::activeWindow(), Form2->Handle());
         const std::vector<SeenBox> boxes = RunClosingBoxes([] { Click(Form2->BitBtn2); });
         if (c.warned) {
             ASSERT_EQ(boxes.size(), 1u);

@@ -5,6 +5,9 @@
 #include "quendrel_texts.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -29,11 +32,33 @@ std::string GroupedDecimal(std::size_t value) {
     return digits;
 }
 
-void RefuseTooLongText() {
+// The one way the window warns: a modal box, with any window kept on top
+// let down meanwhile so that the box is seen.
+void ShowWarning(const std::string& text) {
     Application->NormalizeTopMosts();
-    Application->MessageBox(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".",
-                            texts::WarningTitle, MB_OK);
+    Application->MessageBox(text, texts::WarningTitle, MB_OK);
     Application->RestoreTopMosts();
+}
+
+// The lengths are counted in 32 bits, so a text longer than that is not
+// cleaned at all: the caller refuses it and leaves everything as it was.
+bool FitsWorkingLength(std::size_t length) {
+    return length <= LongestWorkingText;
+}
+
+std::optional<workbench::CleanResult> CleanIfLengthsFit(std::string_view input) {
+    if (!FitsWorkingLength(input.size())) {
+        return std::nullopt;
+    }
+    workbench::CleanResult result = workbench::CleanInput(input);
+    if (!FitsWorkingLength(result.text.size())) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+void RefuseTooLongText() {
+    ShowWarning(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".");
 }
 
 } // namespace
@@ -77,6 +102,9 @@ void TForm1::ClearWork() {
 }
 
 void TForm1::UpDown1Click(TObject*, TUDBtnType) {
+    // An arrow beside "Versatzwert" clicked: the key moves one letter.
+    // The position already holds the new key; the letter, the offset, the
+    // status bar and the table follow it.
     const int position = UpDown1->Position();
     Edit1->SetText(std::string(1, static_cast<char>(position)));
     Edit2->SetText(Decimal(position - 'A'));
@@ -85,6 +113,9 @@ void TForm1::UpDown1Click(TObject*, TUDBtnType) {
 }
 
 void TForm1::RadioGroup1Click(TObject*) {
+    // "Encrypt" or "Decrypt" chosen under "Arbeitsrichtung".
+    // The memos and lengths are cleared for the new direction, but the stored
+    // texts stay: a later "Decrypt" still shifts the last cleaned text.
     const std::uint8_t offset = ReadOffset();
     ClearWork();
     const workbench::Direction direction = CurrentDirection();
@@ -94,61 +125,61 @@ void TForm1::RadioGroup1Click(TObject*) {
         BitBtn2->SetCaption(texts::Encrypt);
         StatusBar1->Panels(3).SetText(texts::Encrypt);
     } else {
+        // To decrypt, a cipher text is typed into the input and cleaned
+        // first, so "Bereinigen" is offered again.
         BitBtn2->SetCaption(texts::Decrypt);
         BitBtn3->SetVisible(true);
         StatusBar1->Panels(3).SetText(texts::Decrypt);
         StatusBar1->Panels(7).SetText(texts::Unknown);
         BitBtn3->SetEnabled(true);
     }
+    // The action waits for the next cleaning (or, in Decrypt, for a reset).
     BitBtn2->SetEnabled(false);
 }
 
 void TForm1::BitBtn3Click(TObject*) {
-    // Read and cleaned before anything changes, so that a text too long for
-    // the 32-bit lengths can be refused with everything left as it was.
+    // "Bereinigen" pressed.
     std::string input = Memo1->Text();
-    workbench::CleanResult result;
-    if (input.size() <= LongestWorkingText) {
-        result = workbench::CleanInput(input);
-    }
-    if (input.size() > LongestWorkingText || result.text.size() > LongestWorkingText) {
+    std::optional<workbench::CleanResult> result = CleanIfLengthsFit(input);
+    if (!result) {
         RefuseTooLongText();
         return;
     }
 
+    // From here on the cleaned text can be shifted and grouped, and the same
+    // input is not cleaned twice.
     BitBtn2->SetEnabled(true);
     BitBtn3->SetEnabled(false);
     BitBtn4->SetEnabled(true);
 
-    // The cleaning starts from a copy of the input: until the passes have
-    // run, the clean text is the input, and Edit3 shows its length.
+    // The input is kept for its length, which is shown before the passes.
     InputText = std::move(input);
     InputLength = static_cast<std::int32_t>(InputText.size());
-    CleanText = InputText;
-    CleanLength = InputLength;
     StatusBar1->Panels(5).SetText(Decimal(InputLength));
-    Edit3->SetText(Decimal(CleanLength));
+    Edit3->SetText(Decimal(InputLength));
 
-    // Every pass would show its result in Memo2, Edit4 and panel 7, and
-    // nothing is painted before the handler returns, so the last pass's
-    // result is shown once. An empty input runs no pass and shows nothing.
-    CleanText = std::move(result.text);
-    CleanLength = result.cleanLength;
+    // The passes upper-case, keep or remove, and spell out one character at
+    // a time; Memo2, Edit4 and panel 7 show the clean text and how far the
+    // passes came. An empty input runs no pass, so they keep what they showed.
+    CleanText = std::move(result->text);
+    CleanLength = result->cleanLength;
     if (!InputText.empty()) {
         Memo2->SetText(CleanText);
         Edit4->SetText(Decimal(CleanLength));
         StatusBar1->Panels(7).SetText(Decimal(CleanLength));
     }
 
+    // Nothing left to shift: the user is told, and may clean again.
     if (CleanText.empty()) {
-        Application->NormalizeTopMosts();
-        Application->MessageBox(texts::EmptyInputWarning, texts::WarningTitle, MB_OK);
-        Application->RestoreTopMosts();
+        ShowWarning(texts::EmptyInputWarning);
         BitBtn3->SetEnabled(true);
     }
 }
 
 void TForm1::BitBtn2Click(TObject*) {
+    // "Encrypt" or "Decrypt" pressed.
+    // Every letter of the clean text moves by the offset shown in Edit2;
+    // afterwards the result can be grouped or the work started again.
     const std::uint8_t offset = ReadOffset();
     BitBtn2->SetEnabled(false);
     BitBtn7->SetEnabled(true);
@@ -157,6 +188,8 @@ void TForm1::BitBtn2Click(TObject*) {
     Memo3->SetText(OutputText);
 }
 
+// The caption tells what the next press shows: groups of five or the block.
+// Either way the memo shows the stored text, never what was typed into it.
 void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text) {
     if (button->Caption() == texts::ToggleToGroups) {
         button->SetCaption(texts::ToggleToBlock);
@@ -169,14 +202,19 @@ void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text)
 }
 
 void TForm1::BitBtn4Click(TObject*) {
+    // "Fünfer-Gruppen schalten" or "Blocktext" pressed under "Zwischenparameter".
     ToggleGroups(BitBtn4, Memo2, CleanText);
 }
 
 void TForm1::BitBtn7Click(TObject*) {
+    // "Fünfer-Gruppen schalten" or "Blocktext" pressed under "Ausgabe-Parameter".
     ToggleGroups(BitBtn7, Memo3, OutputText);
 }
 
 void TForm1::BitBtn6Click(TObject*) {
+    // "Wiederholen" pressed.
+    // The window is emptied, but the stored texts stay: "Decrypt" and the
+    // grouping buttons still work on the hidden clean and output texts.
     BitBtn4->SetCaption(texts::ToggleToGroups);
     BitBtn7->SetCaption(texts::ToggleToGroups);
     ClearWork();
@@ -186,6 +224,8 @@ void TForm1::BitBtn6Click(TObject*) {
 }
 
 void TForm1::FormCreate(TObject*) {
+    // The window is being created, before it is first shown: the table gets
+    // its letters and the cipher letters of the start key B.
     const workbench::ShiftTable table = workbench::FillShiftTable(1, workbench::Direction::Encrypt);
     for (int row = 1; row <= workbench::ShiftTableRows; ++row) {
         StringGrid1->SetCells(0, row, std::string(1, table.column0[row - 1]));

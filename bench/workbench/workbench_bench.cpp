@@ -79,8 +79,9 @@ std::string CleanLetters(std::size_t size) {
     return letters;
 }
 
+// 1 MB and 8 MB show whether the cost grows linearly.
 void SizeArgs(benchmark::internal::Benchmark* b) {
-    b->Arg(KB)->Arg(MB)->Arg(10 * MB)->Unit(benchmark::kMicrosecond);
+    b->Arg(KB)->Arg(MB)->Arg(8 * MB)->Arg(10 * MB)->Unit(benchmark::kMicrosecond);
 }
 
 void BM_Clean(benchmark::State& state) {

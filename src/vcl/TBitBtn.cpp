@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -43,6 +44,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         setDefault(false);
         QPushButton::focusOutEvent(event);
+    }
+    // A click on a disabled button reaches no handler, and the event record
+    // says so: the toolkit drops it before any signal.
+    bool event(QEvent* event) override {
+        if (!isEnabled() && owner != nullptr && event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint())) {
+                owner->Click();
+            }
+        }
+        return QPushButton::event(event);
     }
 };
 
@@ -157,8 +169,9 @@ QPushButton* TBitBtn::button() const {
     return static_cast<QPushButton*>(Handle());
 }
 
-void TBitBtn::SetCaption(const std::string& caption) {
-    const vcl::trace::PropertyTrace traced(Name(), "Caption", [this] { return caption_; });
+void TBitBtn::SetCaption(const std::string& caption, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Caption", where,
+                                           [this] { return vcl::record::Value::Text(caption_); });
     const bool changed = caption != caption_;
     caption_ = caption;
     ownCaption_ = true;
@@ -201,12 +214,18 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     }
 }
 
+std::vector<std::string_view> TBitBtn::EventNames() const {
+    return {"OnClick"};
+}
+
 void TBitBtn::Click() {
-    if (!CanFire()) {
+    const bool canFire = CanFire();
+    Fire("OnClick", "OnClick",
+         "Klick auf " + Name() + " \u201E" +
+             vcl::WithoutMnemonic(AnsiToQString(caption_)).toUtf8().toStdString() + "\u201C",
+         static_cast<bool>(OnClick), [this] { OnClick(this); });
+    if (!canFire) {
         return;
-    }
-    if (OnClick) {
-        OnClick(this);
     }
     if (TForm* form = Form(); form != nullptr && kind_ == bkClose) {
         form->Close();

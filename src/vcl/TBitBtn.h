@@ -18,7 +18,8 @@ public:
     ~TBitBtn() override;
 
     std::string Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
+    void SetCaption(const std::string& caption,
+                    std::source_location where = std::source_location::current());
     TBitBtnKind Kind() const { return kind_; }
     // Sets the glyph and, where no caption has been set, the kind's own caption.
     void SetKind(TBitBtnKind kind);
@@ -36,6 +37,9 @@ public:
     std::function<void(TObject* Sender)> OnClick;
 
     void SetProperty(std::string_view name, std::string_view value) override;
+
+protected:
+    std::vector<std::string_view> EventNames() const override;
 
 private:
     QPushButton* button() const;

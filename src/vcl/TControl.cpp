@@ -29,7 +29,31 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
     TControl::ApplyLook();
 }
 
+namespace {
+
+// Controls that hold back a value until the running handler returns.
+std::vector<TControl*>& Deferred() {
+    static std::vector<TControl*> controls;
+    return controls;
+}
+
+} // namespace
+
+void vcl::detail::ShowDeferred() {
+    // Showing may defer nothing new, but take the list first all the same.
+    std::vector<TControl*> controls;
+    controls.swap(Deferred());
+    for (TControl* control : controls) {
+        control->showingDeferred_ = false;
+        control->ShowDeferred();
+    }
+}
+
 TControl::~TControl() {
+    vcl::record::Forget(this);
+    if (showingDeferred_) {
+        std::erase(Deferred(), this);
+    }
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -62,8 +86,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     }
 }
 
-void TControl::SetEnabled(bool enabled) {
-    const vcl::trace::PropertyTrace traced(Name(), "Enabled", [this] { return enabled_; });
+void TControl::SetEnabled(bool enabled, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Enabled", where,
+                                           [this] { return vcl::record::Value::Flag(enabled_); });
     if (!enabled && enabled_ && HoldsFocus()) {
         PassFocusOn();
     }
@@ -73,8 +98,9 @@ void TControl::SetEnabled(bool enabled) {
     }
 }
 
-void TControl::SetVisible(bool visible) {
-    const vcl::trace::PropertyTrace traced(Name(), "Visible", [this] { return visible_; });
+void TControl::SetVisible(bool visible, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Visible", where,
+                                           [this] { return vcl::record::Value::Flag(visible_); });
     visible_ = visible;
     if (widget_ != nullptr) {
         widget_->setVisible(visible);
@@ -238,4 +264,114 @@ void TControl::RefreshLook() {
             }
         }
     }
+}
+
+void TControl::DeferShowing() {
+    if (!showingDeferred_) {
+        showingDeferred_ = true;
+        Deferred().push_back(this);
+    }
+}
+
+std::vector<TControl::EventBinding> TControl::Events() const {
+    std::vector<EventBinding> events;
+    for (const std::string_view event : EventNames()) {
+        const Binding* binding = FindBinding(event);
+        events.push_back({std::string(event), binding != nullptr ? binding->handler : ""});
+    }
+    return events;
+}
+
+void TControl::BindHandlerName(std::string_view event, std::string_view form, std::string handler) {
+    for (Binding& binding : bindings_) {
+        if (binding.event == event) {
+            binding.form = form;
+            binding.handler = std::move(handler);
+            return;
+        }
+    }
+    bindings_.push_back({std::string(event), std::string(form), std::move(handler)});
+}
+
+const TControl::Binding* TControl::FindBinding(std::string_view event) const {
+    for (const Binding& binding : bindings_) {
+        if (binding.event == event) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}
+
+// The name of the form this control is on ("Form1"), as the layout gave it.
+std::string TControl::FormName() const {
+    const TControl* form = Form();
+    if (form == nullptr) {
+        form = this;
+    }
+    if (!form->Name().empty()) {
+        return form->Name();
+    }
+    for (const Binding& binding : bindings_) {
+        if (!binding.form.empty()) {
+            return binding.form;
+        }
+    }
+    for (const Binding& binding : form->bindings_) {
+        if (!binding.form.empty()) {
+            return binding.form;
+        }
+    }
+    return {};
+}
+
+std::string TControl::WhyNotFiring() const {
+    const auto notCalled = " \u2013 kein Handler aufgerufen";
+    if (widget_ == nullptr) {
+        return Name() + " hat kein Fenster" + notCalled;
+    }
+    for (const TControl* c = this; c != nullptr; c = c->parent_) {
+        const std::string name = c->Name().empty() ? FormName() : c->Name();
+        if (!c->enabled_) {
+            return name + " ist deaktiviert" + notCalled;
+        }
+        if (!c->visible_) {
+            return name + " ist unsichtbar" + notCalled;
+        }
+        if (c->parent_ == nullptr && (c->widget_ == nullptr || !c->widget_->isVisible())) {
+            return "das Fenster " + name + " ist nicht zu sehen" + notCalled;
+        }
+    }
+    return {};
+}
+
+void TControl::RunHandler(std::string_view event, std::string_view label, std::string words,
+                          const std::function<void()>& call) {
+    const Binding* binding = FindBinding(event);
+    const std::string form = FormName();
+    const vcl::record::RunScope run(form.empty() ? "" : "T" + form, Name().empty() ? form : Name(),
+                                    std::string(label), std::move(words),
+                                    binding != nullptr ? binding->handler : "");
+    call();
+}
+
+void TControl::Refuse(std::string_view event, std::string_view label, std::string words,
+                      std::string reason) {
+    const Binding* binding = FindBinding(event);
+    const std::string form = FormName();
+    vcl::record::NotFired(form.empty() ? "" : "T" + form, Name().empty() ? form : Name(),
+                          std::string(label), std::move(words),
+                          binding != nullptr ? binding->handler : "", std::move(reason));
+}
+
+void TControl::Fire(std::string_view event, std::string_view label, std::string words,
+                    bool handlerSet, const std::function<void()>& call) {
+    if (std::string why = WhyNotFiring(); !why.empty()) {
+        Refuse(event, label, std::move(words), std::move(why));
+        return;
+    }
+    if (!handlerSet) {
+        Refuse(event, label, std::move(words), "kein Handler zugewiesen");
+        return;
+    }
+    RunHandler(event, label, std::move(words), call);
 }

@@ -8,12 +8,19 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TWinControl;
 class TForm;
+
+namespace vcl::detail {
+void ShowDeferred();
+}
 
 class TControl : public TObject {
 public:
@@ -33,10 +40,12 @@ public:
     int Height() const { return height_; }
     void SetBounds(int left, int top, int width, int height);
 
+    // Setters that a handler calls take the caller's line for the event
+    // record (vcl/EventRecord.h); callers leave it out.
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled, std::source_location where = std::source_location::current());
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible);
+    void SetVisible(bool visible, std::source_location where = std::source_location::current());
 
     // A control without a font of its own shows its parent's.
     const TFont& Font() const;
@@ -61,12 +70,52 @@ public:
     //     place of the next tab stop: where the user's work goes on.
     virtual void SetProperty(std::string_view name, std::string_view value);
 
+    // The events this kind has ("OnClick"), and the handler the layout bound
+    // to each, as the designer names it ("BitBtn3Click"; empty: none).
+    struct EventBinding {
+        std::string event;
+        std::string handler;
+    };
+    std::vector<EventBinding> Events() const;
+    // The layout names the handler it binds, with the form's name ("Form1").
+    void BindHandlerName(std::string_view event, std::string_view form, std::string handler);
+
 protected:
     TControl(TWinControl* parent, std::string name, QWidget* widget);
 
     // True while the user may set off this control's events: the control and
     // every parent up to the form are enabled and visible.
     bool CanFire() const;
+
+    // The kind's events, for Events().
+    virtual std::vector<std::string_view> EventNames() const { return {}; }
+
+    // The one way an event reaches its handler, so that the event record
+    // sees every event of every kind. If the control can fire and a handler
+    // is set, call() runs it under the record; otherwise the record notes
+    // the event and why no handler ran. event names the binding ("OnClick"),
+    // label the event as the log shows it ("OnClick(btNext)"), words say it
+    // as a learner reads it ("Klick auf BitBtn3 \u201EBereinigen\u201C", UTF-8).
+    void Fire(std::string_view event, std::string_view label, std::string words, bool handlerSet,
+              const std::function<void()>& call);
+    // Runs the handler under the record without asking CanFire (a form's
+    // creation, before it is shown).
+    void RunHandler(std::string_view event, std::string_view label, std::string words,
+                    const std::function<void()>& call);
+    // Notes an event that reaches no handler for a reason of the kind's own
+    // (the up-down at its limit); reason ends in "kein Handler aufgerufen".
+    void Refuse(std::string_view event, std::string_view label, std::string words,
+                std::string reason);
+    // The name of the form the control is on ("Form1"), as the layout gave it.
+    std::string FormName() const;
+    // Why the control cannot fire now, in words; empty when it can.
+    std::string WhyNotFiring() const;
+
+    // A kind that holds back pushing a value to its widget while a handler
+    // runs (each assignment would cost a display) calls this; ShowDeferred()
+    // is then called once the handler has returned.
+    void DeferShowing();
+    virtual void ShowDeferred() {}
 
     // Pushes font and colour to the widget; kinds with their own palette needs override it.
     virtual void ApplyLook();
@@ -96,4 +145,13 @@ private:
     bool announceChanges_ = false;
     bool announcementDue_ = false;
     std::string passFocusTo_;
+    struct Binding {
+        std::string event;
+        std::string form;
+        std::string handler;
+    };
+    std::vector<Binding> bindings_;
+    const Binding* FindBinding(std::string_view event) const;
+    bool showingDeferred_ = false;
+    friend void vcl::detail::ShowDeferred();
 };

@@ -24,8 +24,9 @@ std::string TEdit::Text() const {
     return QStringToAnsi(edit()->text());
 }
 
-void TEdit::SetText(const std::string& text) {
-    const vcl::trace::PropertyTrace traced(Name(), "Text", [this] { return Text(); });
+void TEdit::SetText(const std::string& text, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
+                                           [this] { return vcl::record::Value::Text(Text()); });
     edit()->setText(AnsiToQString(text));
     edit()->setCursorPosition(0);
     // Even the same text again: the program has told something, such as the

@@ -11,7 +11,8 @@ class TEdit : public TControl {
 public:
     TEdit(TWinControl* parent, std::string name);
     std::string Text() const;
-    void SetText(const std::string& text);
+    void SetText(const std::string& text,
+                 std::source_location where = std::source_location::current());
     void SetProperty(std::string_view name, std::string_view value) override;
 
 protected:

@@ -147,8 +147,13 @@ TControl* TForm::FindComponent(std::string_view name) const {
 
 void TForm::DoCreate() {
     if (OnCreate) {
-        OnCreate(this);
+        RunHandler("OnCreate", "OnCreate", FormName() + " wird erzeugt",
+                   [this] { OnCreate(this); });
     }
+}
+
+std::vector<std::string_view> TForm::EventNames() const {
+    return {"OnCreate"};
 }
 
 TControl* TForm::ControlOf(const QWidget* widget) const {

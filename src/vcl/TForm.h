@@ -56,6 +56,9 @@ public:
     // around; false if the window has none.
     bool SelectNext(bool forward);
 
+protected:
+    std::vector<std::string_view> EventNames() const override;
+
 private:
     friend class TBitBtn; // a button registers itself for Enter and Alt+letter
     void AddButton(TBitBtn* button);

@@ -12,7 +12,6 @@
 #include "vcl/TStatusBar.h"
 #include "vcl/TStringGrid.h"
 #include "vcl/TUpDown.h"
-#include "vcl/detail/EventTrace.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -95,36 +94,6 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// The trace's line for an event: "BitBtn3.OnClick -> TForm1::BitBtn3Click".
-// The form's class is its name with a leading T, as the designer names it.
-std::string EventLine(std::string_view control, std::string_view event, const TFormLayout& layout,
-                      std::string_view handler) {
-    std::string line(control);
-    line += '.';
-    line += event;
-    line += " -> T";
-    line += layout.name;
-    line += "::";
-    line += handler;
-    return line;
-}
-
-// The handler as the control calls it: under the event trace.
-TNotifyEvent Traced(TNotifyEvent handler, std::string line) {
-    return [handler = std::move(handler), line = std::move(line)](TObject* sender) {
-        const vcl::trace::EventScope scope(line);
-        handler(sender);
-    };
-}
-
-TUDClickEvent Traced(TUDClickEvent handler, std::string nextLine, std::string prevLine) {
-    return [handler = std::move(handler), nextLine = std::move(nextLine),
-            prevLine = std::move(prevLine)](TObject* sender, TUDBtnType button) {
-        const vcl::trace::EventScope scope(button == btNext ? nextLine : prevLine);
-        handler(sender, button);
-    };
-}
-
 void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* control,
                const TMethod& method) {
     if (auto* updown = dynamic_cast<TUpDown*>(control)) {
@@ -133,24 +102,23 @@ void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* c
             Fail(layout.name, row.name,
                  "handler " + Quoted(row.onClick) + " is not a TUDClickEvent (Sender, Button)");
         }
-        updown->OnClick =
-            Traced(*handler, EventLine(row.name, "OnClick(btNext)", layout, row.onClick),
-                   EventLine(row.name, "OnClick(btPrev)", layout, row.onClick));
-        return;
-    }
-    const auto* handler = std::get_if<TNotifyEvent>(&method);
-    if (handler == nullptr) {
-        Fail(layout.name, row.name,
-             "handler " + Quoted(row.onClick) + " is not a TNotifyEvent (Sender)");
-    }
-    TNotifyEvent traced = Traced(*handler, EventLine(row.name, "OnClick", layout, row.onClick));
-    if (auto* button = dynamic_cast<TBitBtn*>(control)) {
-        button->OnClick = std::move(traced);
-    } else if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
-        group->OnClick = std::move(traced);
+        updown->OnClick = *handler;
     } else {
-        Fail(layout.name, row.name, "a " + std::string(row.kind) + " has no OnClick event");
+        const auto* handler = std::get_if<TNotifyEvent>(&method);
+        if (handler == nullptr) {
+            Fail(layout.name, row.name,
+                 "handler " + Quoted(row.onClick) + " is not a TNotifyEvent (Sender)");
+        }
+        if (auto* button = dynamic_cast<TBitBtn*>(control)) {
+            button->OnClick = *handler;
+        } else if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
+            group->OnClick = *handler;
+        } else {
+            Fail(layout.name, row.name, "a " + std::string(row.kind) + " has no OnClick event");
+        }
     }
+    // The event record names the handler by this when the control fires.
+    control->BindHandlerName("OnClick", layout.name, std::string(row.onClick));
 }
 
 void BindPaint(const TFormLayout& layout, const TControlLayout& row, TControl* control,
@@ -263,8 +231,8 @@ void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& publis
             Fail(layout.name, {},
                  "OnCreate handler " + Quoted(layout.onCreate) + " is not a TNotifyEvent");
         }
-        form.OnCreate =
-            Traced(*handler, EventLine(layout.name, "OnCreate", layout, layout.onCreate));
+        form.OnCreate = *handler;
+        form.BindHandlerName("OnCreate", layout.name, std::string(layout.onCreate));
     }
 
     std::vector<std::string> bound;

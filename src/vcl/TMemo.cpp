@@ -4,6 +4,8 @@
 #include "vcl/detail/Look.h"
 #include "vcl/memo/MemoEditor.h"
 
+#include <QTextDocument>
+
 TMemo::TMemo(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), new vcl::MemoEditor()) {
     vcl::MemoEditor* edit = editor();
@@ -22,19 +24,75 @@ vcl::MemoEditor* TMemo::editor() const {
 }
 
 std::string TMemo::Text() const {
+    if (onReturn_ != nullptr) {
+        return *onReturn_;
+    }
     return editor()->Text();
 }
 
-void TMemo::SetText(const std::string& text) {
-    const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
-    editor()->SetText(text);
+vcl::record::Value TMemo::RecordedText() const {
+    if (onReturn_ != nullptr) {
+        return assigned_; // the step's text, as it was recorded
+    }
+    const QTextDocument* document = editor()->document();
+    // An assignment empties the undo history; only the user's edits fill it.
+    if (!document->isUndoAvailable()) {
+        return assigned_;
+    }
+    if (editedRevision_ != document->revision()) {
+        edited_ = vcl::record::Value::LongText(editor()->Text());
+        editedRevision_ = document->revision();
+    }
+    return edited_;
+}
+
+void TMemo::Assigned(vcl::record::Value value) {
+    assigned_ = value;
+    editedRevision_ = -1;
     TextAssigned();
 }
 
-void TMemo::SetText(std::string&& text) {
-    const auto traced = vcl::trace::LongTextTrace(Name(), "Text", [this] { return Text(); });
+void TMemo::SetText(const std::string& text, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
+                                           [this] { return RecordedText(); });
+    onReturn_ = nullptr;
+    editor()->SetText(text);
+    Assigned(vcl::record::Value::LongText(text));
+}
+
+void TMemo::SetText(std::string&& text, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
+                                           [this] { return RecordedText(); });
+    onReturn_ = nullptr;
+    vcl::record::Value value = vcl::record::Value::LongText(text);
     editor()->SetText(std::move(text));
-    TextAssigned();
+    Assigned(value);
+}
+
+void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
+                            std::string_view nowTail, std::source_location where) {
+    if (!vcl::record::Recording()) {
+        SetText(text, where);
+        return;
+    }
+    const vcl::record::Value before = RecordedText();
+    const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
+    if (!now.SurelySameAs(before)) {
+        vcl::record::Changed(this, Name(), "Text", before, now, where);
+    }
+    onReturn_ = &text;
+    assigned_ = now;
+    DeferShowing();
+}
+
+void TMemo::ShowDeferred() {
+    if (onReturn_ == nullptr) {
+        return;
+    }
+    const std::string& text = *onReturn_;
+    onReturn_ = nullptr;
+    editor()->SetText(text);
+    Assigned(vcl::record::Value::LongText(text));
 }
 
 void TMemo::SetProperty(std::string_view name, std::string_view value) {

@@ -6,6 +6,7 @@
 // in every respect and shows long generated texts cheaply.
 #pragma once
 
+#include "vcl/EventRecord.h"
 #include "vcl/TControl.h"
 
 namespace vcl {
@@ -19,14 +20,38 @@ public:
     std::string Text() const;
     // A copy goes into storage the memo keeps between assignments; a
     // temporary is taken over without a copy.
-    void SetText(const std::string& text);
-    void SetText(std::string&& text);
-    void Clear() { SetText(std::string()); }
+    void SetText(const std::string& text,
+                 std::source_location where = std::source_location::current());
+    void SetText(std::string&& text, std::source_location where = std::source_location::current());
+    void Clear(std::source_location where = std::source_location::current()) {
+        SetText(std::string(), where);
+    }
+    // For a handler that shows a text after each of many steps while the
+    // text itself is still being worked on elsewhere: the memo takes `text`
+    // as it stands when the handler returns (a variable that outlives the
+    // handler), and the record notes the step's text, given as head followed
+    // by tail. Each call costs the same however long the text is. Outside a
+    // handler the text is taken at once.
+    void SetTextOnReturn(const std::string& text, std::string_view nowHead,
+                         std::string_view nowTail = {},
+                         std::source_location where = std::source_location::current());
+    // The text as the event record keeps it: its length and beginning,
+    // without reading a long text whole.
+    vcl::record::Value RecordedText() const;
+
     void SetProperty(std::string_view name, std::string_view value) override;
 
 protected:
     void ApplyLook() override;
+    void ShowDeferred() override;
 
 private:
     vcl::MemoEditor* editor() const;
+    void Assigned(vcl::record::Value value);
+    // What the program last assigned, while the user has not edited it since.
+    vcl::record::Value assigned_ = vcl::record::Value::LongText({});
+    // The text read back once after the user's edits, for that revision.
+    mutable vcl::record::Value edited_;
+    mutable int editedRevision_ = -1;
+    const std::string* onReturn_ = nullptr;
 };

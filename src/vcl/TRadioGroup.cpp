@@ -37,13 +37,23 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     // Only a click or an arrow key that selects another item is an event;
     // the item already selected gives none, nor does SetItemIndex.
     QObject::connect(buttons_, &QButtonGroup::idClicked, box(), [this](int id) {
+        std::string item;
+        if (id >= 0 && static_cast<std::size_t>(id) < items_.size()) {
+            item = "\u201E" +
+                   vcl::WithoutMnemonic(AnsiToQString(items_[static_cast<std::size_t>(id)]))
+                       .toUtf8()
+                       .toStdString() +
+                   "\u201C";
+        }
+        std::string words = Name() + ": " + item + " gew\u00E4hlt";
         if (id == shownIndex_) {
+            Refuse("OnClick", "OnClick", std::move(words),
+                   item + " ist schon gew\u00E4hlt \u2013 kein Handler aufgerufen");
             return;
         }
         shownIndex_ = id;
-        if (CanFire() && OnClick) {
-            OnClick(this);
-        }
+        Fire("OnClick", "OnClick", std::move(words), static_cast<bool>(OnClick),
+             [this] { OnClick(this); });
     });
     box()->installEventFilter(new RelayoutOnResize(box(), [this] { LayOutItems(); }));
 }
@@ -139,4 +149,8 @@ void TRadioGroup::SetProperty(std::string_view name, std::string_view value) {
     } else {
         TWinControl::SetProperty(name, value);
     }
+}
+
+std::vector<std::string_view> TRadioGroup::EventNames() const {
+    return {"OnClick"};
 }

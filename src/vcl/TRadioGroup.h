@@ -29,6 +29,9 @@ public:
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
+protected:
+    std::vector<std::string_view> EventNames() const override;
+
 private:
     vcl::FramedBox* box() const;
     void LayOutItems();

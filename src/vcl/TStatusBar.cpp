@@ -48,8 +48,12 @@ QWidget* NewPanelBar() {
 
 } // namespace
 
-void TStatusPanel::SetText(const std::string& text) {
-    const vcl::trace::PropertyTrace traced(path_, "Text", [this] { return text_; });
+TStatusPanel::TStatusPanel(QLabel* label, const TStatusBar* bar, int index)
+    : label_(label), bar_(bar), property_("Panels[" + std::to_string(index) + "].Text") {}
+
+void TStatusPanel::SetText(const std::string& text, std::source_location where) {
+    const vcl::trace::PropertyTrace traced(bar_, bar_->Name(), property_, where,
+                                           [this] { return vcl::record::Value::Text(text_); });
     text_ = text;
     label_->setText(AnsiToQString(text));
 }
@@ -78,8 +82,8 @@ TStatusPanel& TStatusBar::AddPanel(int width, const std::string& text) {
     label->setIndent(2);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
-    const std::string path = Name() + ".Panels[" + std::to_string(panels_.size()) + "]";
-    panels_.push_back(std::make_unique<TStatusPanel>(label, path));
+    panels_.push_back(
+        std::make_unique<TStatusPanel>(label, this, static_cast<int>(panels_.size())));
     labels_.push_back(label);
     widths_.push_back(std::max(kPanelGap + 1, width));
     panels_.back()->SetText(text);

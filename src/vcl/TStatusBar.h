@@ -9,18 +9,21 @@
 #include <vector>
 
 class QLabel;
+class TStatusBar;
 
 class TStatusPanel {
 public:
-    // path names the panel in the event trace: "StatusBar1.Panels[5]".
-    TStatusPanel(QLabel* label, std::string path) : label_(label), path_(std::move(path)) {}
+    // bar and index name the panel in the event record: StatusBar1, Panels[5].Text.
+    TStatusPanel(QLabel* label, const TStatusBar* bar, int index);
     const std::string& Text() const { return text_; }
-    void SetText(const std::string& text);
+    void SetText(const std::string& text,
+                 std::source_location where = std::source_location::current());
     int Width() const;
 
 private:
     QLabel* label_;
-    std::string path_;
+    const TStatusBar* bar_;
+    std::string property_;
     std::string text_;
 };
 

@@ -292,9 +292,14 @@ std::string TStringGrid::Cells(int col, int row) const {
     return cells_[static_cast<std::size_t>(row * colCount_ + col)];
 }
 
-void TStringGrid::SetCells(int col, int row, const std::string& text) {
-    const vcl::trace::PropertyTrace traced(Name(), {"Cells", col, row},
-                                           [=, this] { return Cells(col, row); });
+void TStringGrid::SetCells(int col, int row, const std::string& text, std::source_location where) {
+    std::string property;
+    if (vcl::record::Recording()) {
+        property = "Cells[" + std::to_string(col) + ", " + std::to_string(row) + "]";
+    }
+    const vcl::trace::PropertyTrace traced(this, Name(), property, where, [=, this] {
+        return vcl::record::Value::Text(Cells(col, row));
+    });
     CheckCell(col, row);
     cells_[static_cast<std::size_t>(row * colCount_ + col)] = text;
     ItemFor(col, row)->setText(AnsiToQString(text));

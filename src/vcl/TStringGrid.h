@@ -35,7 +35,8 @@ public:
     void SetFixedRows(int count); // 0 or 1
 
     std::string Cells(int col, int row) const;
-    void SetCells(int col, int row, const std::string& text);
+    void SetCells(int col, int row, const std::string& text,
+                  std::source_location where = std::source_location::current());
 
     void SetProperty(std::string_view name, std::string_view value) override;
 

@@ -267,20 +267,34 @@ void TUpDown::SetPosition(int position) {
     }
 }
 
+std::vector<std::string_view> TUpDown::EventNames() const {
+    return {"OnClick"};
+}
+
 void TUpDown::Click(TUDBtnType button) {
+    const bool up = button == btNext;
+    const char* const label = up ? "OnClick(btNext)" : "OnClick(btPrev)";
+    std::string words = Name() + (up ? ": Pfeil nach oben" : ": Pfeil nach unten");
+    const auto fire = [&] {
+        Fire("OnClick", label, std::move(words), static_cast<bool>(OnClick),
+             [&] { OnClick(this, button); });
+    };
     if (!CanFire()) {
+        fire(); // records why nothing happens
         return;
     }
-    const long long step = button == btNext ? 1 : -1;
+    const long long step = up ? 1 : -1;
     const auto next = static_cast<int>(std::clamp<long long>(position_ + step, min_, max_));
     if (next == position_) {
-        return; // at a limit: nothing changes, nothing fires
+        // At a limit: nothing changes, nothing fires.
+        Refuse("OnClick", label, std::move(words),
+               Name() + (up ? " steht schon am oberen Ende (" : " steht schon am unteren Ende (") +
+                   std::to_string(position_) + ") \u2013 kein Handler aufgerufen");
+        return;
     }
     position_ = next;
     PositionChanged();
-    if (OnClick) {
-        OnClick(this, button);
-    }
+    fire();
 }
 
 void TUpDown::SetProperty(std::string_view name, std::string_view value) {

@@ -35,6 +35,9 @@ public:
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
+protected:
+    std::vector<std::string_view> EventNames() const override;
+
 private:
     void PositionChanged();
     int min_ = 0, max_ = 100, position_ = 0;

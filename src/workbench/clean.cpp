@@ -2,145 +2,161 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
+#include <string>
+#include <utility>
 
 namespace workbench {
 namespace {
 
-// What one examined character turns into. Kept characters stay (a-z upper-
-// cased), replaced ones become their word, all others are removed.
-struct CharRule {
-    bool kept = false;
-    std::string_view replacement; // empty: not in the replacement table
-};
-
-constexpr std::array<CharRule, 256> MakeRules() {
-    std::array<CharRule, 256> rules{};
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        rules[c].kept = true;
+// The characters a pass keeps at the examined position: the digits, A-Z and
+// the seven letters of Windows-1252 that are spelt out. Every code below '0'
+// is outside the set.
+constexpr std::array<bool, 256> MakeKeptChars() {
+    std::array<bool, 256> kept{};
+    for (int c = '0'; c <= '9'; ++c) {
+        kept[c] = true;
     }
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        kept[c] = true;
+    }
+    for (int c : {0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC}) {
+        kept[c] = true;
+    }
+    return kept;
+}
+
+constexpr std::array<bool, 256> KeptChars = MakeKeptChars();
+
+// What replaces a character, or nothing. Both cases of the umlauts stand in
+// the table, because upper-casing touches a-z alone.
+constexpr std::array<std::string_view, 256> MakeCleanReplacements() {
+    std::array<std::string_view, 256> words{};
     constexpr std::array<std::string_view, 10> numberWords = {
         "NULL", "EINS", "ZWEI", "DREI", "VIER", "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
     for (int d = 0; d < 10; ++d) {
-        rules['0' + d] = {true, numberWords[d]};
+        words['0' + d] = numberWords[d];
     }
-    // Windows-1252 codes of the umlauts and sharp s, both cases where they have them.
-    rules[0xC4] = rules[0xE4] = {true, "AE"};
-    rules[0xD6] = rules[0xF6] = {true, "OE"};
-    rules[0xDC] = rules[0xFC] = {true, "UE"};
-    rules[0xDF] = {true, "SZ"};
-    return rules;
+    words[0xC4] = words[0xE4] = "AE";
+    words[0xD6] = words[0xF6] = "OE";
+    words[0xDC] = words[0xFC] = "UE";
+    words[0xDF] = "SZ";
+    return words;
 }
 
-constexpr std::array<CharRule, 256> Rules = MakeRules();
+constexpr std::array<std::string_view, 256> CleanReplacements = MakeCleanReplacements();
 
-constexpr unsigned char UpperCased(unsigned char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+char UpperCased(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
+
+bool IsKept(char c) {
+    return KeptChars[static_cast<unsigned char>(c)];
+}
+
+std::string_view ReplacementOf(char c) {
+    return CleanReplacements[static_cast<unsigned char>(c)];
+}
+
+// The working text of a run, with positions counted from 1. It is held as
+// head + tail: head is what the passes have dealt with, tail the rest of the
+// input, not yet touched. A pass only ever works at the examined position,
+// which is the last character of the head or the first of the tail, so every
+// step of a pass is a change at the end of the head and costs the same on a
+// long text as on a short one.
+class WorkingText {
+public:
+    explicit WorkingText(std::string_view text) : tail_(text) { head_.reserve(text.size()); }
+
+    std::size_t Length() const { return head_.size() + tail_.size(); }
+    bool Empty() const { return Length() == 0; }
+
+    // The character at position i, brought to the end of the head when it is
+    // still the first of the tail.
+    char& At(std::size_t i) {
+        if (i == head_.size() + 1) {
+            head_.push_back(tail_.front());
+            tail_.remove_prefix(1);
+        }
+        return head_.back();
+    }
+
+    // The characters behind position i move up one place.
+    void Remove(std::size_t i) {
+        At(i);
+        head_.pop_back();
+    }
+
+    void Replace(std::size_t i, std::string_view word) {
+        Remove(i);
+        head_.append(word);
+    }
+
+    CleanProgress Progress(std::int32_t cleanLength) const { return {head_, tail_, cleanLength}; }
+
+    // Once the run is done the tail is empty and the head is the clean text.
+    std::string Release() && { return std::move(head_); }
+
+private:
+    std::string head_;
+    std::string_view tail_;
+};
 
 std::int32_t ToInt32(std::size_t n) {
     return static_cast<std::int32_t>(n);
 }
 
-// Each byte's image in the result, at most six letters, padded into eight
-// bytes so that it can be stored with one unaligned write.
-struct Image {
-    std::array<char, 8> letters{};
-    std::uint8_t size = 0;
-};
-
-constexpr std::array<Image, 256> MakeImages() {
-    std::array<Image, 256> images{};
-    for (int c = 0; c < 256; ++c) {
-        const CharRule& rule = Rules[UpperCased(static_cast<unsigned char>(c))];
-        Image& image = images[static_cast<std::size_t>(c)];
-        if (!rule.replacement.empty()) {
-            for (std::size_t i = 0; i < rule.replacement.size(); ++i) {
-                image.letters[i] = rule.replacement[i];
-            }
-            image.size = static_cast<std::uint8_t>(rule.replacement.size());
-        } else if (rule.kept) {
-            image.letters[0] = static_cast<char>(UpperCased(static_cast<unsigned char>(c)));
-            image.size = 1;
-        }
-    }
-    return images;
-}
-
-constexpr std::array<Image, 256> Images = MakeImages();
-
-// The result alone is each character's own image in order: two linear sweeps,
-// the first to size the result. The second writes every image as eight bytes
-// and moves on by its true size, so that the kind of character costs no
-// branch; prose mixes kinds too irregularly for branch prediction.
-std::string CleanWithoutPasses(std::string_view text) {
-    std::size_t size = 0;
-    for (unsigned char c : text) {
-        size += Images[c].size;
-    }
-    constexpr std::size_t slack = sizeof(Image::letters);
-    std::string out(size + slack, '\0');
-    char* p = out.data();
-    for (unsigned char c : text) {
-        const Image& image = Images[c];
-        std::memcpy(p, image.letters.data(), slack);
-        p += image.size;
-    }
-    out.resize(size);
-    return out;
-}
-
-// The pass-by-pass run. The working text is `head + tail`: head holds what
-// the passes have dealt with, tail is the untouched rest of the input. Head
-// only ever grows by the images of the characters taken from the tail, in
-// order, so it is always a prefix of the final result: that is built first,
-// and a pass only moves two counters.
-//
-// A pass takes one character from the tail. When that character is removed,
-// the one that moves up into its place is looked up in the replacements
-// before its own keep test; if it is replaced, it is taken as well, the
-// examined position stays on the last letter of its word, and one more pass
-// only steps over that letter. The examined position is otherwise always
-// just behind the head. Removals are frequent and irregular in prose, so the
-// choice is made without branching.
-std::string CleanWithPasses(std::string_view text, const CleanObserver& onPass) {
-    std::string result = CleanWithoutPasses(text);
-    const char* const out = result.data();
-    const std::size_t end = text.size();
-    std::size_t headSize = 0;
-    std::size_t tailStart = 0;
-
-    auto report = [&](std::size_t cleanLength) {
-        onPass({std::string_view(out, headSize),
-                std::string_view(text.data() + tailStart, end - tailStart), ToInt32(cleanLength)});
-    };
-
-    while (tailStart < end) {
-        const std::size_t size = Images[static_cast<unsigned char>(text[tailStart])].size;
-        std::size_t movedUp = 0;
-        if (tailStart + 1 < end) {
-            movedUp = Rules[static_cast<unsigned char>(text[tailStart + 1])].replacement.size();
-        }
-        movedUp = size == 0 ? movedUp : 0;
-        const std::size_t onLastOfHead = movedUp != 0 ? 1 : 0;
-        headSize += size + movedUp;
-        tailStart += 1 + onLastOfHead;
-        report(headSize - onLastOfHead);
-        if (onLastOfHead != 0) {
-            // A capital letter: kept, not replaced, so the position moves on.
-            report(headSize);
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 CleanResult CleanInput(std::string_view text, const CleanObserver& onPass) {
+    WorkingText cleanText(text);
+    std::size_t i = 1;
+    bool done = false;
+    // As the run starts, the whole input counts as dealt with.
+    std::int32_t cleanLength = ToInt32(text.size());
+
+    while (!done && !cleanText.Empty()) {
+        bool deleted = false;
+
+        // Upper-case the character at i.
+        char& c = cleanText.At(i);
+        c = UpperCased(c);
+
+        // Keep test: a character outside the set is removed, and the next
+        // one moves up into its place.
+        if (!IsKept(c)) {
+            cleanText.Remove(i);
+            deleted = true;
+        }
+
+        if (!cleanText.Empty()) {
+            // Replacement: after a removal this is the character that has just
+            // moved up, looked up before its own upper-casing and keep test.
+            if (i <= cleanText.Length()) {
+                const std::string_view word = ReplacementOf(cleanText.At(i));
+                if (!word.empty()) {
+                    cleanText.Replace(i, word);
+                    i += word.size() - 1;
+                }
+            }
+            // Advance, unless a removal already brought the next character here.
+            if (!deleted) {
+                ++i;
+            }
+            if (i > cleanText.Length()) {
+                done = true;
+            }
+        }
+
+        cleanLength = ToInt32(i - 1);
+        if (onPass) {
+            onPass(cleanText.Progress(cleanLength));
+        }
+    }
+
     CleanResult result;
     result.inputLength = ToInt32(text.size());
-    result.text = onPass ? CleanWithPasses(text, onPass) : CleanWithoutPasses(text);
-    result.cleanLength = ToInt32(result.text.size());
+    result.cleanLength = cleanLength;
+    result.text = std::move(cleanText).Release();
     return result;
 }
 

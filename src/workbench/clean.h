@@ -5,8 +5,7 @@
 // The cleaning runs in passes over a working text, one examined position per
 // pass, and an observer may watch every pass. The working text is handed to
 // the observer as two views, so that watching costs nothing per pass beyond
-// the call; without an observer no pass is tracked at all. Every byte value is
-// valid input. The function does not show anything or warn about an empty
+// the call. Every byte value is valid input. The function does not show anything or warn about an empty
 // result: that is the caller's business.
 #pragma once
 

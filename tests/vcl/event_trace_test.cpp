@@ -83,7 +83,8 @@ TEST(EventTraceText, SettersKeepTheirBehaviourUnderTheTrace) {
     grid->SetCells(1, 1, "A");
     EXPECT_TRUE(lines.empty());
     {
-        const vcl::trace::EventScope scope("Form1.OnCreate -> TForm1::FormCreate");
+        const vcl::record::RunScope run("TForm1", "Form1", "OnCreate", "Form1 wird erzeugt",
+                                        "FormCreate");
         EXPECT_THROW(grid->SetCells(99, 1, "B"), std::out_of_range);
         grid->SetCells(1, 1, "B");
     }

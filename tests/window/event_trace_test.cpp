@@ -189,9 +189,10 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
     ASSERT_FALSE(back.empty());
     EXPECT_EQ(back.front(), "UpDown1.OnClick(btPrev) -> TForm1::UpDown1Click");
 
-    ClickArrow(btPrev); // at the lower limit: no event, so no line
+    ClickArrow(btPrev); // at the lower limit: no handler runs, and the line says why
     Settle();
-    EXPECT_EQ(trace.Take(), Lines{});
+    EXPECT_EQ(trace.Take(), Lines{"UpDown1.OnClick(btPrev): UpDown1 steht schon am unteren Ende "
+                                  "(66) \u2013 kein Handler aufgerufen"});
 }
 
 TEST_F(EventTraceTest, CreationTracesFormCreateAndNotTheLayout) {

@@ -1,22 +1,25 @@
-// A trace of the window's events, for watching event handlers at work. It
-// is off unless the logging category quendrel.events is switched on, the
-// usual Qt way: QT_LOGGING_RULES="quendrel.events.debug=true". Then every
-// event that reaches a handler prints one line (control, event, handler),
-// and every property the handler changes prints one more, with its old and
-// its new value, in the order the handler changed them:
+// What the components use to feed the event record (vcl/EventRecord.h): the
+// logging category it prints to, and the trace a setter puts at its top.
+//
+// The category quendrel.events is off unless switched on the usual Qt way:
+// QT_LOGGING_RULES="quendrel.events.debug=true". Then every run and every
+// row of the record prints one line as it is recorded:
 //
 //   quendrel.events: BitBtn3.OnClick -> TForm1::BitBtn3Click
 //   quendrel.events: BitBtn2.Enabled: false -> true
 //   quendrel.events: Memo2.Text: 0 chars "" -> 9 chars "HALLOWELT"
 //
 // Texts are shown in UTF-8, quoted, with control characters escaped and cut
-// after a few characters; a memo's text also shows its length. An assignment
-// that leaves a property as it was prints nothing. Off, a setter pays for the
-// test of one number.
+// after 40 bytes; a memo's text also shows its length. An assignment that
+// surely leaves a property as it was records nothing. While no handler runs,
+// a setter pays for the test of one number.
 #pragma once
+
+#include "vcl/EventRecord.h"
 
 #include <QLoggingCategory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,53 +28,37 @@ namespace vcl {
 
 Q_DECLARE_LOGGING_CATEGORY(EventsLog)
 
+namespace detail {
+// Shows what the components deferred while a handler ran (defined with
+// TControl): called by the record when the outermost handler returns, and
+// before a message box.
+void ShowDeferred();
+} // namespace detail
+
 namespace trace {
 
-// How many traced handlers are running right now (more than one only if a
-// handler lets another event through, as a modal box does). Zero whenever
-// the category is off from the start of a handler.
-inline int handlersRunning = 0;
-
-inline bool Recording() {
-    return handlersRunning > 0;
-}
-
-// A text shown by its length and its first characters, as for a memo.
+// A memo's text as the record shows it: length and beginning.
 struct LongText {
     std::string text;
-    friend bool operator==(const LongText&, const LongText&) = default;
 };
 
-// A Windows-1252 text as the trace shows it: quoted UTF-8, escaped, cut.
+// A Windows-1252 text as the record shows it: quoted UTF-8, escaped, cut.
 std::string Quoted(std::string_view ansi);
 std::string Show(const std::string& ansi);
 std::string Show(const LongText& text);
 std::string Show(bool value);
 
-// Names a property: "Enabled", or an indexed one such as "Cells[1, 3]".
-class PropertyLabel {
-public:
-    PropertyLabel(const char* name) : name_(name) {}
-    PropertyLabel(const char* name, int col, int row) : name_(name), col_(col), row_(row) {}
-    std::string Describe() const;
-
-private:
-    const char* name_;
-    int col_ = -1;
-    int row_ = -1;
-};
-
-void ReportChange(std::string_view owner, const PropertyLabel& property, const std::string& before,
-                  const std::string& after);
-
 // Put at the top of a setter: reads the property before and after the
-// setter's body, and reports the change if a traced handler is running.
-// read() returns the property's value (bool, std::string or LongText).
+// setter's body and records the change if a handler is running. read()
+// returns the property's value as a record::Value, and must cost the same
+// however long a text is. The property's name must outlive the trace.
 template <class Read> class [[nodiscard]] PropertyTrace {
 public:
-    PropertyTrace(std::string_view owner, PropertyLabel property, Read read)
-        : owner_(owner), property_(property), read_(std::move(read)) {
-        if (Recording()) [[unlikely]] {
+    PropertyTrace(const TControl* control, std::string_view owner, std::string_view property,
+                  std::source_location where, Read read)
+        : control_(control), owner_(owner), property_(property), where_(where),
+          read_(std::move(read)) {
+        if (record::Recording()) [[unlikely]] {
             before_.emplace(read_());
         }
     }
@@ -79,12 +66,12 @@ public:
         if (!before_.has_value()) [[likely]] {
             return;
         }
-        // A trace must never take the program down, not even while a
+        // The record must never take the program down, not even while a
         // setter's exception is on its way out.
         try {
-            auto after = read_();
-            if (!(after == *before_)) {
-                ReportChange(owner_, property_, Show(*before_), Show(after));
+            const record::Value after = read_();
+            if (!after.SurelySameAs(*before_)) {
+                record::Changed(control_, owner_, property_, *before_, after, where_);
             }
         } catch (...) {
         }
@@ -93,29 +80,12 @@ public:
     PropertyTrace& operator=(const PropertyTrace&) = delete;
 
 private:
+    const TControl* control_;
     std::string_view owner_;
-    PropertyLabel property_;
+    std::string_view property_;
+    std::source_location where_;
     Read read_;
-    std::optional<decltype(std::declval<Read&>()())> before_;
-};
-
-// The same for a text shown by its length and its first characters.
-template <class Read>
-auto LongTextTrace(std::string_view owner, PropertyLabel property, Read read) {
-    return PropertyTrace(owner, property, [read = std::move(read)] { return LongText{read()}; });
-}
-
-// Put around a handler's call: while the category is on, prints the event's
-// line and reports the properties changed until the handler returns.
-class [[nodiscard]] EventScope {
-public:
-    explicit EventScope(const std::string& line);
-    ~EventScope();
-    EventScope(const EventScope&) = delete;
-    EventScope& operator=(const EventScope&) = delete;
-
-private:
-    bool recording_ = false;
+    std::optional<record::Value> before_;
 };
 
 } // namespace trace

@@ -1,0 +1,568 @@
+#include "vcl/EventRecord.h"
+
+#include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace vcl::record {
+namespace {
+
+// The bytes a shown text must not carry as they are: the controls of ASCII
+// and the five codes Windows-1252 leaves undefined (they stand for C1
+// controls).
+bool NeedsEscape(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+           byte == 0x90 || byte == 0x9D;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    switch (byte) {
+    case '\r':
+        out += "\\r";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default:
+        break;
+    }
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[byte >> 4];
+    out += digits[byte & 0x0F];
+}
+
+// With dots between groups of three digits, as German readers expect.
+std::string GroupedDecimal(std::uint64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, '.');
+    }
+    return digits;
+}
+
+std::string ToUtf8(std::string_view ansi) {
+    return AnsiToQString(ansi).toUtf8().toStdString();
+}
+
+struct OpenRun {
+    std::uint64_t number = 0;
+    std::uint64_t passes = 0; // passes started so far
+    bool inPass = false;
+    int helperDepth = 0;
+    std::source_location helperCaller;
+    // The latest pass beyond kKeptPasses: its rows are written over with
+    // each pass and added to the run only when a later row or the end comes.
+    std::vector<Row> lastPass;
+    std::vector<const TControl*> lastPassControls;
+    std::size_t lastPassRows = 0;
+    bool lastPassWaiting = false;
+    std::uint64_t lastShownPass = 0; // the last pass whose rows are in the run
+};
+
+struct State {
+    std::deque<Run> runs;
+    std::uint64_t nextNumber = 1;
+    std::uint64_t dropped = 0;
+    std::vector<OpenRun> open;
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextListener = 1;
+    std::map<std::pair<const TControl*, std::string>, Setter, std::less<>> setters;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Run& RunOf(const OpenRun& open) {
+    State& s = TheState();
+    return s.runs[static_cast<std::size_t>(open.number - s.runs.front().number)];
+}
+
+void Tell(Notice notice, const Run* run) {
+    State& s = TheState();
+    if (s.listeners.empty()) {
+        return;
+    }
+    // A listener may stop listening while it is told.
+    const auto listeners = s.listeners;
+    for (const auto& [id, listener] : listeners) {
+        // The record must never take the program down.
+        try {
+            listener(notice, run);
+        } catch (...) {
+        }
+    }
+}
+
+void Log(const std::string& line) {
+    if (line.empty() || !EventsLog().isDebugEnabled()) [[likely]] {
+        return;
+    }
+    qCDebug(EventsLog, "%s", line.c_str()); // %s is read as UTF-8
+}
+
+// A row that stays in the run: logged, noted for LastSetBy, told.
+void Publish(OpenRun& open, Row row, const TControl* control) {
+    Run& run = RunOf(open);
+    run.rows.push_back(std::move(row));
+    const Row& added = run.rows.back();
+    Log(added.LogLine());
+    if (added.IsChange() && control != nullptr) {
+        TheState().setters[{control, added.property}] =
+            Setter{run.form, run.handler, run.number, added.where, added.calledFrom};
+    }
+    Tell(Notice::RowAdded, &run);
+}
+
+void PublishLastPass(OpenRun& open) {
+    if (!open.lastPassWaiting) {
+        return;
+    }
+    open.lastPassWaiting = false;
+    if (open.passes > open.lastShownPass + 1) {
+        Row left;
+        left.kind = RowKind::PassesLeftOut;
+        left.count = open.passes - open.lastShownPass - 1;
+        Publish(open, std::move(left), nullptr);
+    }
+    open.lastShownPass = open.passes;
+    for (std::size_t i = 0; i < open.lastPassRows; ++i) {
+        Publish(open, open.lastPass[i], open.lastPassControls[i]);
+    }
+    open.lastPassRows = 0;
+}
+
+// Where the next row of the innermost run goes: into the run, or over the
+// latest pass's rows while a pass beyond the kept ones runs.
+Row* NextRow(OpenRun& open, const TControl* control, bool& published) {
+    if (open.inPass && open.passes > kKeptPasses) {
+        published = false;
+        if (open.lastPassRows == open.lastPass.size()) {
+            open.lastPass.emplace_back();
+            open.lastPassControls.push_back(nullptr);
+        }
+        open.lastPassControls[open.lastPassRows] = control;
+        return &open.lastPass[open.lastPassRows++];
+    }
+    PublishLastPass(open);
+    published = true;
+    return nullptr;
+}
+
+void DropOldRuns() {
+    State& s = TheState();
+    bool dropped = false;
+    // An open run is never dropped; open runs are the newest.
+    while (s.runs.size() > kKeptRuns && s.runs.front().ended) {
+        s.runs.pop_front();
+        ++s.dropped;
+        dropped = true;
+    }
+    if (dropped) {
+        Tell(Notice::RunsDropped, nullptr);
+    }
+}
+
+std::string QuotedHead(std::string_view head, bool cut) {
+    std::string out = "\"";
+    std::string plain; // a run of bytes to convert from the code page at once
+    const auto flush = [&] {
+        out += ToUtf8(plain);
+        plain.clear();
+    };
+    for (const char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            flush();
+            out += '\\';
+            out += c;
+        } else if (NeedsEscape(byte)) {
+            flush();
+            AppendEscaped(out, byte);
+        } else {
+            plain += c;
+        }
+    }
+    flush();
+    out += '"';
+    if (cut) {
+        out += "\u2026";
+    }
+    return out;
+}
+
+const char* const kEnd =
+    "Handler beendet \u2013 erst jetzt wird das Fenster neu gezeichnet und das "
+    "n\u00E4chste Ereignis bearbeitet";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Values
+
+Value Value::Flag(bool on) {
+    Value value;
+    value.kind_ = Kind::Flag;
+    value.number_ = on ? 1 : 0;
+    return value;
+}
+
+Value Value::Number(long long number) {
+    Value value;
+    value.kind_ = Kind::Number;
+    value.number_ = number;
+    return value;
+}
+
+Value Value::Text(std::string_view ansi) {
+    Value value;
+    value.kind_ = Kind::Text;
+    value.length_ = ansi.size();
+    value.headSize_ = static_cast<std::uint8_t>(std::min(ansi.size(), kShownBytes));
+    std::copy_n(ansi.data(), value.headSize_, value.head_.data());
+    return value;
+}
+
+Value Value::LongText(std::string_view head, std::string_view tail) {
+    Value value;
+    value.kind_ = Kind::LongText;
+    value.length_ = head.size() + tail.size();
+    const std::size_t fromHead = std::min(head.size(), kShownBytes);
+    const std::size_t fromTail = std::min(tail.size(), kShownBytes - fromHead);
+    std::copy_n(head.data(), fromHead, value.head_.data());
+    std::copy_n(tail.data(), fromTail, value.head_.data() + fromHead);
+    value.headSize_ = static_cast<std::uint8_t>(fromHead + fromTail);
+    return value;
+}
+
+bool Value::SurelySameAs(const Value& other) const {
+    if (kind_ != other.kind_) {
+        return false;
+    }
+    if (!IsText()) {
+        return number_ == other.number_;
+    }
+    return length_ == other.length_ && length_ <= kShownBytes && Head() == other.Head();
+}
+
+std::string Value::Shown() const {
+    switch (kind_) {
+    case Kind::Flag:
+        return number_ != 0 ? "true" : "false";
+    case Kind::Number:
+        return std::to_string(number_);
+    case Kind::Text:
+        return QuotedHead(Head(), length_ > headSize_);
+    case Kind::LongText:
+        return std::to_string(length_) + (length_ == 1 ? " char " : " chars ") +
+               QuotedHead(Head(), length_ > headSize_);
+    }
+    return {};
+}
+
+std::string Value::ShownInGerman() const {
+    if (kind_ == Kind::LongText) {
+        return GroupedDecimal(length_) + " Zeichen " + QuotedHead(Head(), length_ > headSize_);
+    }
+    return Shown();
+}
+
+// ---------------------------------------------------------------------------
+// Rows and runs in words
+
+std::string Row::Text() const {
+    switch (kind) {
+    case RowKind::Change:
+        return owner + '.' + property + ": " + before.ShownInGerman() + " \u2192 " +
+               after.ShownInGerman();
+    case RowKind::MessageBox:
+        return "Meldung \u201E" + caption + "\u201C: \u201E" + message +
+               "\u201C \u2013 der Handler wartet, bis sie geschlossen wird";
+    case RowKind::Pass:
+        return "Durchgang " + GroupedDecimal(count);
+    case RowKind::PassesLeftOut:
+        return "\u2026 " + GroupedDecimal(count) +
+               (count == 1 ? " weiterer Durchgang" : " weitere Durchg\u00E4nge") +
+               " nicht einzeln aufgef\u00FChrt \u2026";
+    case RowKind::End:
+        return kEnd;
+    }
+    return {};
+}
+
+std::string Row::LogLine() const {
+    switch (kind) {
+    case RowKind::Change:
+        return owner + '.' + property + ": " + before.Shown() + " -> " + after.Shown();
+    case RowKind::MessageBox:
+        return "MessageBox " + Value::Text(caption).Shown() + ": " + Value::Text(message).Shown();
+    case RowKind::Pass:
+        return "pass " + std::to_string(count);
+    case RowKind::PassesLeftOut:
+        return "... " + std::to_string(count) + (count == 1 ? " pass" : " passes") +
+               " left out ...";
+    case RowKind::End:
+        return {};
+    }
+    return {};
+}
+
+std::string Run::Title() const {
+    if (!ran) {
+        return words;
+    }
+    return words + " \u2192 " + form + '.' + handler;
+}
+
+std::size_t Run::Changes() const {
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.IsChange(); }));
+}
+
+std::string Run::LogLine() const {
+    if (!ran) {
+        return control + '.' + event + ": " + reason;
+    }
+    return control + '.' + event + " -> " + form + "::" + handler;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+const std::deque<Run>& Runs() {
+    return TheState().runs;
+}
+
+std::uint64_t DroppedRuns() {
+    return TheState().dropped;
+}
+
+std::string DroppedText() {
+    const std::uint64_t dropped = TheState().dropped;
+    if (dropped == 0) {
+        return {};
+    }
+    return GroupedDecimal(dropped) + (dropped == 1 ? " \u00E4lterer Eintrag verworfen"
+                                                   : " \u00E4ltere Eintr\u00E4ge verworfen");
+}
+
+int Listen(Listener listener) {
+    State& s = TheState();
+    const int id = s.nextListener++;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void StopListening(int id) {
+    auto& listeners = TheState().listeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Clear() {
+    State& s = TheState();
+    // Open runs stay: their handlers are still writing into them.
+    while (!s.runs.empty() && s.runs.front().ended) {
+        s.runs.pop_front();
+    }
+    Tell(Notice::Cleared, nullptr);
+}
+
+std::optional<Setter> LastSetBy(const TControl* control, std::string_view property) {
+    const auto& setters = TheState().setters;
+    const auto found = setters.find(std::pair{control, std::string(property)});
+    if (found == setters.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void Forget(const TControl* control) {
+    auto& setters = TheState().setters;
+    std::erase_if(setters, [control](const auto& entry) { return entry.first.first == control; });
+}
+
+// ---------------------------------------------------------------------------
+// Feeding
+
+bool Recording() {
+    return !TheState().open.empty();
+}
+
+RunScope::RunScope(std::string form, std::string control, std::string event, std::string words,
+                   std::string handler) {
+    State& s = TheState();
+    Run run;
+    run.number = s.nextNumber++;
+    run.form = std::move(form);
+    run.control = std::move(control);
+    run.event = std::move(event);
+    run.words = std::move(words);
+    run.handler = std::move(handler);
+    run.ran = true;
+    s.runs.push_back(std::move(run));
+    s.open.emplace_back();
+    s.open.back().number = s.runs.back().number;
+    Log(s.runs.back().LogLine());
+    Tell(Notice::RunStarted, &s.runs.back());
+    DropOldRuns();
+}
+
+RunScope::~RunScope() {
+    State& s = TheState();
+    if (s.open.empty()) {
+        return;
+    }
+    // Nothing here may throw out of a destructor.
+    try {
+        OpenRun& open = s.open.back();
+        PublishLastPass(open);
+        Row end;
+        end.kind = RowKind::End;
+        Publish(open, std::move(end), nullptr);
+        Run& run = RunOf(open);
+        run.ended = true;
+        s.open.pop_back();
+        if (s.open.empty()) {
+            detail::ShowDeferred();
+        }
+        Tell(Notice::RunEnded, &run);
+        DropOldRuns();
+    } catch (...) {
+    }
+}
+
+void NotFired(std::string form, std::string control, std::string event, std::string words,
+              std::string handler, std::string reason) {
+    State& s = TheState();
+    Run run;
+    run.number = s.nextNumber++;
+    run.form = std::move(form);
+    run.control = std::move(control);
+    run.event = std::move(event);
+    run.words = std::move(words);
+    run.handler = std::move(handler);
+    run.reason = std::move(reason);
+    run.ended = true;
+    s.runs.push_back(std::move(run));
+    Log(s.runs.back().LogLine());
+    Tell(Notice::RunStarted, &s.runs.back());
+    Tell(Notice::RunEnded, &s.runs.back());
+    DropOldRuns();
+}
+
+void Changed(const TControl* control, std::string_view owner, std::string_view property,
+             const Value& before, const Value& after, std::source_location where) {
+    State& s = TheState();
+    if (s.open.empty()) {
+        return;
+    }
+    OpenRun& open = s.open.back();
+    bool published = false;
+    Row own;
+    Row* row = NextRow(open, control, published);
+    if (row == nullptr) {
+        row = &own;
+    }
+    row->kind = RowKind::Change;
+    row->owner.assign(owner);
+    row->property.assign(property);
+    row->before = before;
+    row->after = after;
+    row->where = where;
+    row->calledFrom = open.helperDepth > 0 ? open.helperCaller : std::source_location();
+    row->pass = open.inPass ? open.passes : 0;
+    row->count = 0;
+    if (published) {
+        Publish(open, std::move(own), control);
+    }
+}
+
+void MessageBoxShown(std::string_view caption, std::string_view message,
+                     std::source_location where) {
+    State& s = TheState();
+    if (s.open.empty()) {
+        return;
+    }
+    OpenRun& open = s.open.back();
+    PublishLastPass(open);
+    Row row;
+    row.kind = RowKind::MessageBox;
+    row.caption = ToUtf8(caption);
+    row.message = ToUtf8(message);
+    row.where = where;
+    row.calledFrom = open.helperDepth > 0 ? open.helperCaller : std::source_location();
+    Publish(open, std::move(row), nullptr);
+    // The window behind the box shows what the handler has set so far.
+    detail::ShowDeferred();
+}
+
+Helper::Helper(std::source_location calledFrom) {
+    State& s = TheState();
+    if (s.open.empty()) {
+        return;
+    }
+    OpenRun& open = s.open.back();
+    // A helper's helper still names the handler's own line.
+    if (open.helperDepth++ == 0) {
+        open.helperCaller = calledFrom;
+    }
+    counted_ = true;
+}
+
+Helper::~Helper() {
+    State& s = TheState();
+    if (counted_ && !s.open.empty() && s.open.back().helperDepth > 0) {
+        --s.open.back().helperDepth;
+    }
+}
+
+Pass::Pass(std::source_location calledFrom) : helper_(calledFrom) {
+    State& s = TheState();
+    if (s.open.empty()) {
+        return;
+    }
+    OpenRun& open = s.open.back();
+    ++open.passes;
+    // Beyond the kept passes each pass writes over the one before it.
+    open.inPass = open.passes > kKeptPasses;
+    if (open.inPass) {
+        open.lastPassRows = 0;
+        open.lastPassWaiting = true;
+    }
+    bool published = false;
+    Row own;
+    Row* row = NextRow(open, nullptr, published);
+    if (row == nullptr) {
+        row = &own;
+    }
+    row->kind = RowKind::Pass;
+    row->owner.clear();
+    row->property.clear();
+    row->where = calledFrom;
+    row->calledFrom = std::source_location();
+    row->pass = open.passes;
+    row->count = open.passes;
+    if (published) {
+        open.lastShownPass = open.passes;
+        Publish(open, std::move(own), nullptr);
+    }
+    open.inPass = true;
+    counted_ = true;
+}
+
+Pass::~Pass() {
+    State& s = TheState();
+    if (counted_ && !s.open.empty()) {
+        s.open.back().inPass = false;
+    }
+}
+
+} // namespace vcl::record

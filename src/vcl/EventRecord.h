@@ -1,0 +1,240 @@
+// The record of the program's events: each event that reaches a handler (or
+// does not, and why), and in order every property the handler changes, with
+// its old and new value and the line of code that changed it. It is always
+// on, from the creation of the first form, so that a window opened later
+// still finds the form's creation as its first run; it keeps the last
+// kKeptRuns runs. The logging category quendrel.events prints what it holds,
+// line by line, as it is recorded.
+//
+// Reading (any window that shows the record):
+//   Runs()          the kept runs, oldest first; a run's number stays its
+//                   own however many older runs are dropped.
+//   DroppedRuns()   how many runs were dropped from the front so far;
+//                   DroppedText() says so in words.
+//   Listen(f)       f(notice, run) is called after each new run, row, end
+//                   of a run, drop and clear; StopListening(id) ends that.
+//                   It is called while the handler runs: look, do not change
+//                   the form's controls from it. The run pointer stays valid
+//                   until the run is dropped or the record cleared.
+//   LastSetBy(c, p) who last set property p of control c in a handler
+//                   ("Enabled" -> BitBtn2Click, with the line).
+//   Clear()         forgets the kept runs (not who set what).
+//
+// Feeding (the component layer and the form units): see the second half.
+//
+// All texts the record gives are UTF-8; the values it keeps are the
+// component layer's Windows-1252 bytes, a text by its length and its first
+// kShownBytes bytes, so recording a memo of 10 MB costs what one of 10 bytes
+// costs.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TControl;
+
+namespace vcl::record {
+
+inline constexpr std::size_t kKeptRuns = 2000;
+// Of a run with many passes (a loop whose every turn shows its result), the
+// first kKeptPasses are kept, then a row that counts the ones left out, then
+// the last.
+inline constexpr std::size_t kKeptPasses = 100;
+inline constexpr std::size_t kShownBytes = 40;
+
+// A property's value as recorded: a flag, a number, a text, or a memo's
+// text that is shown with its length. Texts keep their first kShownBytes
+// bytes and their full length.
+class Value {
+public:
+    Value() = default;
+    static Value Flag(bool on);
+    static Value Number(long long number);
+    static Value Text(std::string_view ansi);
+    // The text head followed by tail, as a memo shows it.
+    static Value LongText(std::string_view head, std::string_view tail = {});
+
+    // As quendrel.events prints it: true, 42, "Hallo", 9 chars "HALLOWELT";
+    // quoted texts escaped and cut after kShownBytes with a trailing ellipsis.
+    std::string Shown() const;
+    // The same in German words for a window: 9 Zeichen "HALLOWELT".
+    std::string ShownInGerman() const;
+
+    bool IsText() const { return kind_ == Kind::Text || kind_ == Kind::LongText; }
+    std::size_t Length() const { return length_; }
+    // The first kShownBytes bytes, Windows-1252.
+    std::string_view Head() const { return {head_.data(), headSize_}; }
+    // True when both are surely the same value (a text longer than what is
+    // kept is never surely the same as another).
+    bool SurelySameAs(const Value& other) const;
+
+private:
+    enum class Kind : std::uint8_t { Flag, Number, Text, LongText };
+    Kind kind_ = Kind::Flag;
+    std::uint8_t headSize_ = 0;
+    long long number_ = 0; // the flag or the number
+    std::size_t length_ = 0;
+    std::array<char, kShownBytes> head_{};
+};
+
+enum class RowKind : std::uint8_t {
+    Change,        // a property changed: owner, property, before, after, where
+    MessageBox,    // a message box was shown; the handler waits until it is closed
+    Pass,          // the start of pass number `count` of a loop that shows each pass
+    PassesLeftOut, // `count` passes were run but not kept (see kKeptPasses)
+    End,           // the handler has returned
+};
+
+struct Row {
+    RowKind kind = RowKind::Change;
+    std::string owner;    // Change: the control, "Memo2", "StatusBar1"
+    std::string property; // Change: "Text", "Enabled", "Cells[1, 3]", "Panels[7].Text"
+    Value before;
+    Value after;
+    // Change: the line that called the setter. Pass: the line that started
+    // the pass. MessageBox: the line that showed it (when known).
+    std::source_location where;
+    // When `where` lies in a helper the handler called: the handler's line
+    // that called it. Otherwise line() == 0.
+    std::source_location calledFrom;
+    std::uint64_t pass = 0;  // the pass the row belongs to; 0: none
+    std::uint64_t count = 0; // Pass: its number; PassesLeftOut: how many
+    std::string caption;     // MessageBox: its title (UTF-8)
+    std::string message;     // MessageBox: its text (UTF-8)
+
+    bool IsChange() const { return kind == RowKind::Change; }
+    // The row in German words, one line, as a window lists it:
+    //   Memo2.Text: 0 Zeichen "" → 9 Zeichen "HALLOWELT"
+    //   Durchgang 3
+    //   … 9.899 weitere Durchgänge nicht einzeln aufgeführt …
+    //   Meldung „Warnung“: „…“ – der Handler wartet, bis sie geschlossen wird
+    //   Handler beendet – erst jetzt wird das Fenster neu gezeichnet und das
+    //   nächste Ereignis bearbeitet
+    std::string Text() const;
+    // The row as quendrel.events prints it (empty for End):
+    //   Memo2.Text: 0 chars "" -> 9 chars "HALLOWELT"
+    std::string LogLine() const;
+};
+
+struct Run {
+    std::uint64_t number = 0; // 1 for the first run since the start
+    std::string form;         // the form's class: "TForm1"
+    std::string control;      // the control the event came from: "BitBtn3", "Form1"
+    std::string event;        // "OnClick", "OnCreate", "OnClick(btNext)"
+    std::string words;        // "Klick auf BitBtn3 „Bereinigen“", "UpDown1: Pfeil nach oben"
+    std::string handler;      // "BitBtn3Click"; empty when none is bound
+    bool ran = false;         // a handler was called
+    std::string reason;       // when not: "BitBtn2 ist deaktiviert – kein Handler aufgerufen"
+    bool ended = false;       // the handler has returned (at once when none ran)
+    std::vector<Row> rows;    // in the order they happened; an End row last once ended
+
+    // "Klick auf BitBtn3 „Bereinigen“ → TForm1.BitBtn3Click"
+    std::string Title() const;
+    std::size_t Changes() const;
+    // As quendrel.events prints the event: "BitBtn3.OnClick -> TForm1::BitBtn3Click"
+    std::string LogLine() const;
+};
+
+enum class Notice : std::uint8_t { RunStarted, RowAdded, RunEnded, RunsDropped, Cleared };
+// For RowAdded the row is run->rows.back(). For RunsDropped and Cleared the
+// run is null.
+using Listener = std::function<void(Notice notice, const Run* run)>;
+
+const std::deque<Run>& Runs();
+std::uint64_t DroppedRuns();
+// "1.234 ältere Einträge verworfen"; empty while none were dropped.
+std::string DroppedText();
+int Listen(Listener listener);
+void StopListening(int id);
+void Clear();
+
+struct Setter {
+    std::string form;    // "TForm1"
+    std::string handler; // "BitBtn2Click"
+    std::uint64_t run = 0;
+    std::source_location where;
+    std::source_location calledFrom;
+};
+// Who last changed the property in a handler; none when no handler changed
+// it since the control was made (the layout's values are not changes).
+std::optional<Setter> LastSetBy(const TControl* control, std::string_view property);
+
+// ---------------------------------------------------------------------------
+// Feeding the record.
+//
+// Events. A component fires every event through TControl::Fire, which opens
+// a RunScope around the handler's call, or records NotFired with the reason
+// when the control cannot fire. A new component's event is recorded by
+// firing it through Fire, and its handler is named when the layout binds it
+// (TControl::BindHandlerName).
+
+// While it lives, changes are recorded into a new run. Runs may nest (a
+// modal box lets another event through); changes go to the innermost.
+class [[nodiscard]] RunScope {
+public:
+    RunScope(std::string form, std::string control, std::string event, std::string words,
+             std::string handler);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
+void NotFired(std::string form, std::string control, std::string event, std::string words,
+              std::string handler, std::string reason);
+
+// True while a run is open: setters record only then.
+bool Recording();
+
+// Properties. A setter records its change with its caller's line (a defaulted
+// std::source_location parameter); see detail/EventTrace.h for the helper
+// that reads the value before and after.
+void Changed(const TControl* control, std::string_view owner, std::string_view property,
+             const Value& before, const Value& after, std::source_location where);
+
+// A control is gone: who set its properties is forgotten.
+void Forget(const TControl* control);
+
+// A message box shown by the running handler.
+void MessageBoxShown(std::string_view caption, std::string_view message,
+                     std::source_location where = {});
+
+// Helpers. A helper of a handler puts one at its top, with the caller's line
+// taken by a defaulted parameter, so that its changes also name the
+// handler's line that called it:
+//   void TForm1::ClearWork(std::source_location from) {
+//       const vcl::record::Helper helper(from);
+class [[nodiscard]] Helper {
+public:
+    explicit Helper(std::source_location calledFrom);
+    ~Helper();
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+private:
+    bool counted_ = false;
+};
+
+// One pass of a loop that shows each pass's result, put at the top of the
+// helper that shows it. Passes are numbered within the run; beyond
+// kKeptPasses only the last is kept. Also a Helper for `calledFrom`.
+class [[nodiscard]] Pass {
+public:
+    explicit Pass(std::source_location calledFrom);
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    Helper helper_;
+    bool counted_ = false;
+};
+
+} // namespace vcl::record

@@ -132,7 +132,8 @@ void BindPaint(const TFormLayout& layout, const TControlLayout& row, TControl* c
         Fail(layout.name, row.name,
              "handler " + Quoted(row.onPaint) + " is not a TNotifyEvent (Sender)");
     }
-    box->OnPaint = Traced(*handler, EventLine(row.name, "OnPaint", layout, row.onPaint));
+    box->OnPaint = *handler;
+    control->BindHandlerName("OnPaint", layout.name, std::string(row.onPaint));
 }
 
 // One row of the layout: create, place, dress, bind.

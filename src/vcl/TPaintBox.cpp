@@ -137,7 +137,13 @@ void TPaintBox::Paint(QPainter& painter) {
         TCanvas& canvas;
         ~Release() { canvas.painter_ = nullptr; }
     } release{canvas_};
-    if (OnPaint && CanFire()) {
-        OnPaint(this);
+    // Through the one way every event goes, so that each paint is seen as a
+    // handler run like a click.
+    if (OnPaint) {
+        Fire("OnPaint", "OnPaint", Name() + " wird gezeichnet", true, [this] { OnPaint(this); });
     }
+}
+
+std::vector<std::string_view> TPaintBox::EventNames() const {
+    return {"OnPaint"};
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -67,6 +69,9 @@ public:
     void Invalidate();
 
     std::function<void(TObject* Sender)> OnPaint;
+
+protected:
+    std::vector<std::string_view> EventNames() const override;
 
 private:
     friend class PaintSurface;

@@ -6,6 +6,7 @@
 #include "german_prose.h"
 #include "heard_announcements.h"
 #include "quendrel.h"
+#include "vcl/EventRecord.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -292,7 +293,8 @@ TEST_F(AnalyseWindowTest, BeforeAnyTextTheChartShowsTheGermanOutlinesAlone) {
     EXPECT_EQ(outlines.size(), 26u);
 }
 
-// Each paint goes through the same event path as a click: seen in the trace.
+// Each paint goes through the same event path as a click: the event record
+// has it as a handler run of the analysis form, and the log prints it.
 std::vector<std::string>* capturedLines = nullptr;
 void Capture(QtMsgType, const QMessageLogContext& context, const QString& message) {
     if (capturedLines != nullptr && context.category != nullptr &&
@@ -301,11 +303,12 @@ void Capture(QtMsgType, const QMessageLogContext& context, const QString& messag
     }
 }
 
-TEST_F(AnalyseWindowTest, EachPaintIsAHandlerRunInTheEventTrace) {
+TEST_F(AnalyseWindowTest, EachPaintIsAHandlerRunInTheEventRecord) {
     std::vector<std::string> lines;
     capturedLines = &lines;
     QLoggingCategory::setFilterRules(QStringLiteral("quendrel.events.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
+    vcl::record::Clear();
     PasteReplacingAll(Form2->Memo1, QStringLiteral("Hallo Welt"));
     Click(Form2->BitBtn2);
     Form2->PaintBox1->Handle()->repaint();
@@ -313,11 +316,32 @@ TEST_F(AnalyseWindowTest, EachPaintIsAHandlerRunInTheEventTrace) {
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     capturedLines = nullptr;
-    const auto has = [&](const std::string& line) {
+
+    const auto ranHandler = [](std::string_view control, std::string_view handler) {
+        for (const vcl::record::Run& run : vcl::record::Runs()) {
+            if (run.form == "TForm2" && run.control == control && run.handler == handler &&
+                run.ran && run.ended) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(ranHandler("BitBtn2", "BitBtn2Click"));
+    EXPECT_TRUE(ranHandler("PaintBox1", "PaintBox1Paint"));
+    const auto printed = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    EXPECT_TRUE(has("BitBtn2.OnClick -> TForm2::BitBtn2Click"));
-    EXPECT_TRUE(has("PaintBox1.OnPaint -> TForm2::PaintBox1Paint"));
+    EXPECT_TRUE(printed("PaintBox1.OnPaint -> TForm2::PaintBox1Paint"));
+    // The analysis's changes are in its click's run, with their lines.
+    const auto& runs = vcl::record::Runs();
+    const auto click = std::find_if(runs.begin(), runs.end(), [](const vcl::record::Run& run) {
+        return run.handler == "BitBtn2Click";
+    });
+    ASSERT_NE(click, runs.end());
+    EXPECT_TRUE(
+        std::any_of(click->rows.begin(), click->rows.end(), [](const vcl::record::Row& row) {
+            return row.IsChange() && row.owner == "Edit1" && row.where.line() > 0;
+        }));
 }
 
 TEST_F(AnalyseWindowTest, ScreenReadersHearTheProposedKey) {

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -34,7 +35,9 @@ std::string GroupedDecimal(std::size_t value) {
 
 // The one way the window warns: a modal box, with any window kept on top
 // let down meanwhile so that the box is seen.
-void ShowWarning(const std::string& text) {
+void ShowWarning(const std::string& text,
+                 std::source_location from = std::source_location::current()) {
+    const vcl::record::Helper helper(from);
     Application->NormalizeTopMosts();
     Application->MessageBox(text, texts::WarningTitle, MB_OK);
     Application->RestoreTopMosts();
@@ -46,18 +49,21 @@ bool FitsWorkingLength(std::size_t length) {
     return length <= LongestWorkingText;
 }
 
-std::optional<workbench::CleanResult> CleanIfLengthsFit(std::string_view input) {
+// A character becomes at most six letters ("SIEBEN"), so only an input that
+// long could outgrow the lengths; only then is it cleaned beforehand to know.
+bool CleanTextWillFit(std::string_view input) {
+    constexpr std::size_t longestReplacement = 6;
     if (!FitsWorkingLength(input.size())) {
-        return std::nullopt;
+        return false;
     }
-    workbench::CleanResult result = workbench::CleanInput(input);
-    if (!FitsWorkingLength(result.text.size())) {
-        return std::nullopt;
+    if (input.size() <= LongestWorkingText / longestReplacement) {
+        return true;
     }
-    return result;
+    return FitsWorkingLength(workbench::CleanInput(input).text.size());
 }
 
-void RefuseTooLongText() {
+void RefuseTooLongText(std::source_location from = std::source_location::current()) {
+    const vcl::record::Helper helper(from);
     ShowWarning(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".");
 }
 
@@ -80,7 +86,8 @@ workbench::Direction TForm1::CurrentDirection() const {
                                          : workbench::Direction::Encrypt;
 }
 
-void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction) {
+void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction, Caller from) {
+    const vcl::record::Helper helper(from);
     const workbench::ShiftTable table = workbench::FillShiftTable(offset, direction);
     StringGrid1->SetCells(0, 0, table.headers[0]);
     StringGrid1->SetCells(1, 0, table.headers[1]);
@@ -89,11 +96,13 @@ void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction)
     }
 }
 
-void TForm1::ShowKeyPosition() {
+void TForm1::ShowKeyPosition(Caller from) {
+    const vcl::record::Helper helper(from);
     StatusBar1->Panels(1).SetText(Decimal(UpDown1->Position()));
 }
 
-void TForm1::ClearWork() {
+void TForm1::ClearWork(Caller from) {
+    const vcl::record::Helper helper(from);
     Memo1->Clear();
     Memo2->Clear();
     Memo3->Clear();
@@ -140,8 +149,7 @@ void TForm1::RadioGroup1Click(TObject*) {
 void TForm1::BitBtn3Click(TObject*) {
     // "Bereinigen" pressed.
     std::string input = Memo1->Text();
-    std::optional<workbench::CleanResult> result = CleanIfLengthsFit(input);
-    if (!result) {
+    if (!CleanTextWillFit(input)) {
         RefuseTooLongText();
         return;
     }
@@ -159,21 +167,33 @@ void TForm1::BitBtn3Click(TObject*) {
     Edit3->SetText(Decimal(InputLength));
 
     // The passes upper-case, keep or remove, and spell out one character at
-    // a time; Memo2, Edit4 and panel 7 show the clean text and how far the
-    // passes came. An empty input runs no pass, so they keep what they showed.
-    CleanText = std::move(result->text);
-    CleanLength = result->cleanLength;
-    if (!InputText.empty()) {
-        Memo2->SetText(CleanText);
-        Edit4->SetText(Decimal(CleanLength));
-        StatusBar1->Panels(7).SetText(Decimal(CleanLength));
-    }
+    // a time, and after each one Memo2, Edit4 and panel 7 show the clean text
+    // and how far the passes came. The window is painted only after the
+    // handler, so it shows the last pass. An empty input runs no pass, so
+    // they keep what they showed.
+    workbench::CleanResult result = workbench::CleanInput(
+        InputText, [this](const workbench::CleanProgress& pass) { ShowPass(pass); });
+    CleanText = std::move(result.text);
+    CleanLength = result.cleanLength;
 
     // Nothing left to shift: the user is told, and may clean again.
     if (CleanText.empty()) {
         ShowWarning(texts::EmptyInputWarning);
         BitBtn3->SetEnabled(true);
     }
+}
+
+// One pass of the cleaning shown. The working text belongs to the cleaning
+// until it ends, so Memo2 is handed CleanText, the finished text, when the
+// handler returns; each pass costs the same however long the text is.
+void TForm1::ShowPass(const workbench::CleanProgress& pass, Caller from) {
+    const vcl::record::Pass shown(from);
+    CleanLength = pass.cleanLength;
+    const std::string shownLength = Decimal(CleanLength);
+    Memo2->Clear();
+    Memo2->SetTextOnReturn(CleanText, pass.head, pass.tail);
+    Edit4->SetText(shownLength);
+    StatusBar1->Panels(7).SetText(shownLength);
 }
 
 void TForm1::BitBtn2Click(TObject*) {
@@ -190,7 +210,8 @@ void TForm1::BitBtn2Click(TObject*) {
 
 // The caption tells what the next press shows: groups of five or the block.
 // Either way the memo shows the stored text, never what was typed into it.
-void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text) {
+void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text, Caller from) {
+    const vcl::record::Helper helper(from);
     if (button->Caption() == texts::ToggleToGroups) {
         button->SetCaption(texts::ToggleToBlock);
         memo->Clear();

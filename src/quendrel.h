@@ -2,6 +2,7 @@
 // texts and lengths that one click hands on to the next.
 #pragma once
 
+#include "vcl/EventRecord.h"
 #include "vcl/TApplication.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TEdit.h"
@@ -17,6 +18,7 @@
 #include "workbench/workbench.h"
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 
 class TForm1 : public TForm {
@@ -65,10 +67,16 @@ public:
 private:
     std::uint8_t ReadOffset() const;
     workbench::Direction CurrentDirection() const;
-    void ShowShiftTable(std::uint8_t offset, workbench::Direction direction);
-    void ShowKeyPosition();
-    void ClearWork();
-    void ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text);
+    // The helpers take the handler's line that calls them, for the event
+    // record: a change they make names that line too.
+    using Caller = std::source_location;
+    void ShowShiftTable(std::uint8_t offset, workbench::Direction direction,
+                        Caller from = Caller::current());
+    void ShowKeyPosition(Caller from = Caller::current());
+    void ClearWork(Caller from = Caller::current());
+    void ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text,
+                      Caller from = Caller::current());
+    void ShowPass(const workbench::CleanProgress& pass, Caller from = Caller::current());
 };
 
 extern TForm1* Form1;

@@ -51,6 +51,20 @@ std::string ToUtf8(std::string_view ansi) {
     return AnsiToQString(ansi).toUtf8().toStdString();
 }
 
+// A row of a pass that may not be kept: no texts of its own, only views of
+// names that live as long as their controls.
+struct HeldRow {
+    RowKind kind = RowKind::Change;
+    const TControl* control = nullptr;
+    std::string_view owner;
+    std::string_view property;
+    Value before;
+    Value after;
+    std::source_location where;
+    std::source_location calledFrom;
+    std::uint64_t pass = 0;
+};
+
 struct OpenRun {
     std::uint64_t number = 0;
     std::uint64_t passes = 0; // passes started so far
@@ -58,9 +72,9 @@ struct OpenRun {
     int helperDepth = 0;
     std::source_location helperCaller;
     // The latest pass beyond kKeptPasses: its rows are written over with
-    // each pass and added to the run only when a later row or the end comes.
-    std::vector<Row> lastPass;
-    std::vector<const TControl*> lastPassControls;
+    // each pass and added to the run only when a later row or the end comes,
+    // so that a pass costs the same whether it is kept or not.
+    std::vector<HeldRow> lastPass;
     std::size_t lastPassRows = 0;
     bool lastPassWaiting = false;
     std::uint64_t lastShownPass = 0; // the last pass whose rows are in the run
@@ -76,9 +90,11 @@ struct State {
     std::map<std::pair<const TControl*, std::string>, Setter, std::less<>> setters;
 };
 
+// Set up before main(); nothing records before then.
+State theState;
+
 State& TheState() {
-    static State state;
-    return state;
+    return theState;
 }
 
 Run& RunOf(const OpenRun& open) {
@@ -135,26 +151,32 @@ void PublishLastPass(OpenRun& open) {
     }
     open.lastShownPass = open.passes;
     for (std::size_t i = 0; i < open.lastPassRows; ++i) {
-        Publish(open, open.lastPass[i], open.lastPassControls[i]);
+        const HeldRow& held = open.lastPass[i];
+        Row row;
+        row.kind = held.kind;
+        row.owner = held.owner;
+        row.property = held.property;
+        row.before = held.before;
+        row.after = held.after;
+        row.where = held.where;
+        row.calledFrom = held.calledFrom;
+        row.pass = held.pass;
+        row.count = held.kind == RowKind::Pass ? held.pass : 0;
+        Publish(open, std::move(row), held.control);
     }
     open.lastPassRows = 0;
 }
 
-// Where the next row of the innermost run goes: into the run, or over the
-// latest pass's rows while a pass beyond the kept ones runs.
-Row* NextRow(OpenRun& open, const TControl* control, bool& published) {
-    if (open.inPass && open.passes > kKeptPasses) {
-        published = false;
-        if (open.lastPassRows == open.lastPass.size()) {
-            open.lastPass.emplace_back();
-            open.lastPassControls.push_back(nullptr);
-        }
-        open.lastPassControls[open.lastPassRows] = control;
-        return &open.lastPass[open.lastPassRows++];
+// While a pass beyond the kept ones runs, its rows are held, not published.
+bool Holding(const OpenRun& open) {
+    return open.inPass && open.passes > kKeptPasses;
+}
+
+HeldRow& NextHeldRow(OpenRun& open) {
+    if (open.lastPassRows == open.lastPass.size()) {
+        open.lastPass.emplace_back();
     }
-    PublishLastPass(open);
-    published = true;
-    return nullptr;
+    return open.lastPass[open.lastPassRows++];
 }
 
 void DropOldRuns() {
@@ -241,16 +263,6 @@ Value Value::LongText(std::string_view head, std::string_view tail) {
     std::copy_n(tail.data(), fromTail, value.head_.data() + fromHead);
     value.headSize_ = static_cast<std::uint8_t>(fromHead + fromTail);
     return value;
-}
-
-bool Value::SurelySameAs(const Value& other) const {
-    if (kind_ != other.kind_) {
-        return false;
-    }
-    if (!IsText()) {
-        return number_ == other.number_;
-    }
-    return length_ == other.length_ && length_ <= kShownBytes && Head() == other.Head();
 }
 
 std::string Value::Shown() const {
@@ -392,10 +404,6 @@ void Forget(const TControl* control) {
 // ---------------------------------------------------------------------------
 // Feeding
 
-bool Recording() {
-    return !TheState().open.empty();
-}
-
 RunScope::RunScope(std::string form, std::string control, std::string event, std::string words,
                    std::string handler) {
     State& s = TheState();
@@ -410,6 +418,7 @@ RunScope::RunScope(std::string form, std::string control, std::string event, std
     s.runs.push_back(std::move(run));
     s.open.emplace_back();
     s.open.back().number = s.runs.back().number;
+    detail::openRuns = static_cast<int>(s.open.size());
     Log(s.runs.back().LogLine());
     Tell(Notice::RunStarted, &s.runs.back());
     DropOldRuns();
@@ -430,8 +439,9 @@ RunScope::~RunScope() {
         Run& run = RunOf(open);
         run.ended = true;
         s.open.pop_back();
+        detail::openRuns = static_cast<int>(s.open.size());
         if (s.open.empty()) {
-            detail::ShowDeferred();
+            vcl::detail::ShowDeferred();
         }
         Tell(Notice::RunEnded, &run);
         DropOldRuns();
@@ -465,24 +475,32 @@ void Changed(const TControl* control, std::string_view owner, std::string_view p
         return;
     }
     OpenRun& open = s.open.back();
-    bool published = false;
-    Row own;
-    Row* row = NextRow(open, control, published);
-    if (row == nullptr) {
-        row = &own;
+    const std::source_location calledFrom =
+        open.helperDepth > 0 ? open.helperCaller : std::source_location();
+    const std::uint64_t pass = open.inPass ? open.passes : 0;
+    if (Holding(open)) [[likely]] {
+        HeldRow& held = NextHeldRow(open);
+        held.kind = RowKind::Change;
+        held.control = control;
+        held.owner = owner;
+        held.property = property;
+        held.before = before;
+        held.after = after;
+        held.where = where;
+        held.calledFrom = calledFrom;
+        held.pass = pass;
+        return;
     }
-    row->kind = RowKind::Change;
-    row->owner.assign(owner);
-    row->property.assign(property);
-    row->before = before;
-    row->after = after;
-    row->where = where;
-    row->calledFrom = open.helperDepth > 0 ? open.helperCaller : std::source_location();
-    row->pass = open.inPass ? open.passes : 0;
-    row->count = 0;
-    if (published) {
-        Publish(open, std::move(own), control);
-    }
+    PublishLastPass(open);
+    Row row;
+    row.owner = owner;
+    row.property = property;
+    row.before = before;
+    row.after = after;
+    row.where = where;
+    row.calledFrom = calledFrom;
+    row.pass = pass;
+    Publish(open, std::move(row), control);
 }
 
 void MessageBoxShown(std::string_view caption, std::string_view message,
@@ -501,7 +519,7 @@ void MessageBoxShown(std::string_view caption, std::string_view message,
     row.calledFrom = open.helperDepth > 0 ? open.helperCaller : std::source_location();
     Publish(open, std::move(row), nullptr);
     // The window behind the box shows what the handler has set so far.
-    detail::ShowDeferred();
+    vcl::detail::ShowDeferred();
 }
 
 Helper::Helper(std::source_location calledFrom) {
@@ -531,31 +549,30 @@ Pass::Pass(std::source_location calledFrom) : helper_(calledFrom) {
     }
     OpenRun& open = s.open.back();
     ++open.passes;
-    // Beyond the kept passes each pass writes over the one before it.
-    open.inPass = open.passes > kKeptPasses;
-    if (open.inPass) {
+    counted_ = true;
+    open.inPass = true;
+    if (Holding(open)) [[likely]] {
+        // Beyond the kept passes each pass writes over the one before it.
         open.lastPassRows = 0;
         open.lastPassWaiting = true;
+        HeldRow& held = NextHeldRow(open);
+        held.kind = RowKind::Pass;
+        held.control = nullptr;
+        held.owner = {};
+        held.property = {};
+        held.where = calledFrom;
+        held.calledFrom = std::source_location();
+        held.pass = open.passes;
+        return;
     }
-    bool published = false;
-    Row own;
-    Row* row = NextRow(open, nullptr, published);
-    if (row == nullptr) {
-        row = &own;
-    }
-    row->kind = RowKind::Pass;
-    row->owner.clear();
-    row->property.clear();
-    row->where = calledFrom;
-    row->calledFrom = std::source_location();
-    row->pass = open.passes;
-    row->count = open.passes;
-    if (published) {
-        open.lastShownPass = open.passes;
-        Publish(open, std::move(own), nullptr);
-    }
-    open.inPass = true;
-    counted_ = true;
+    PublishLastPass(open);
+    open.lastShownPass = open.passes;
+    Row row;
+    row.kind = RowKind::Pass;
+    row.where = calledFrom;
+    row.pass = open.passes;
+    row.count = open.passes;
+    Publish(open, std::move(row), nullptr);
 }
 
 Pass::~Pass() {

@@ -74,7 +74,23 @@ public:
     std::string_view Head() const { return {head_.data(), headSize_}; }
     // True when both are surely the same value (a text longer than what is
     // kept is never surely the same as another).
-    bool SurelySameAs(const Value& other) const;
+    bool SurelySameAs(const Value& other) const {
+        if (kind_ != other.kind_ || length_ != other.length_ || headSize_ != other.headSize_) {
+            return false;
+        }
+        if (!IsText()) {
+            return number_ == other.number_;
+        }
+        if (length_ > kShownBytes) {
+            return false;
+        }
+        for (std::size_t i = 0; i < headSize_; ++i) {
+            if (head_[i] != other.head_[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
 
 private:
     enum class Kind : std::uint8_t { Flag, Number, Text, LongText };
@@ -190,8 +206,13 @@ public:
 void NotFired(std::string form, std::string control, std::string event, std::string words,
               std::string handler, std::string reason);
 
+namespace detail {
+inline int openRuns = 0; // kept by RunScope
+}
 // True while a run is open: setters record only then.
-bool Recording();
+inline bool Recording() {
+    return detail::openRuns > 0;
+}
 
 // Properties. A setter records its change with its caller's line (a defaulted
 // std::source_location parameter); see detail/EventTrace.h for the helper

@@ -1,5 +1,6 @@
 #include "vcl/TApplication.h"
 
+#include "vcl/EventRecord.h"
 #include "vcl/TForm.h"
 #include "vcl/detail/AnsiText.h"
 
@@ -109,10 +110,12 @@ void TApplication::Run() {
     loop_ = nullptr;
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags,
+                             std::source_location where) {
     if (flags != MB_OK) {
         throw std::invalid_argument("MessageBox: only MB_OK is supported");
     }
+    vcl::record::MessageBoxShown(caption, text, where);
     Initialize();
     // Over the form the user is working in: the main form, or another of
     // ours that is active, so that the keys go back there afterwards.

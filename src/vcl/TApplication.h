@@ -4,6 +4,7 @@
 
 #include "vcl/TObject.h"
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // A modal box with the text, a title and (MB_OK) one OK button and no icon.
-    int MessageBox(const std::string& text, const std::string& caption, int flags);
+    int MessageBox(const std::string& text, const std::string& caption, int flags,
+                   std::source_location where = std::source_location::current());
 
     // Our windows that stay on top stop doing so until RestoreTopMosts, so
     // that a message box cannot be hidden behind them. Calls nest.

@@ -267,9 +267,20 @@ void TControl::RefreshLook() {
 }
 
 void TControl::DeferShowing() {
-    if (!showingDeferred_) {
-        showingDeferred_ = true;
-        Deferred().push_back(this);
+    if (showingDeferred_) {
+        return;
+    }
+    showingDeferred_ = true;
+    Deferred().push_back(this);
+    // Called outside a handler run (a handler called directly), nothing ends
+    // the run: the event loop's next turn shows it then.
+    static bool queued = false;
+    if (!vcl::record::Recording() && !queued && widget_ != nullptr) {
+        queued = true;
+        QTimer::singleShot(0, widget_, [] {
+            queued = false;
+            vcl::detail::ShowDeferred();
+        });
     }
 }
 

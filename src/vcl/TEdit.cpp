@@ -21,17 +21,45 @@ QLineEdit* TEdit::edit() const {
 
 // Read from the widget: an enabled field takes typing.
 std::string TEdit::Text() const {
+    if (waiting_) {
+        return assigned_;
+    }
     return QStringToAnsi(edit()->text());
+}
+
+vcl::record::Value TEdit::RecordedText() const {
+    // The field's modified flag is set by typing alone; an assignment clears it.
+    if (waiting_ || !edit()->isModified()) {
+        return vcl::record::Value::Text(assigned_);
+    }
+    return vcl::record::Value::Text(Text());
 }
 
 void TEdit::SetText(const std::string& text, std::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
-                                           [this] { return vcl::record::Value::Text(Text()); });
-    edit()->setText(AnsiToQString(text));
-    edit()->setCursorPosition(0);
+                                           [this] { return RecordedText(); });
+    assigned_ = text;
+    if (vcl::record::Recording()) {
+        waiting_ = true;
+        DeferShowing();
+    } else {
+        Show(text);
+    }
     // Even the same text again: the program has told something, such as the
     // length of a new result that happens to be as long as the last.
     TextAssigned();
+}
+
+void TEdit::ShowDeferred() {
+    if (waiting_) {
+        waiting_ = false;
+        Show(assigned_);
+    }
+}
+
+void TEdit::Show(const std::string& text) {
+    edit()->setText(AnsiToQString(text));
+    edit()->setCursorPosition(0);
 }
 
 void TEdit::SetProperty(std::string_view name, std::string_view value) {

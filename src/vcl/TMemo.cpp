@@ -34,7 +34,11 @@ vcl::record::Value TMemo::RecordedText() const {
     if (onReturn_ != nullptr) {
         return assigned_; // the step's text, as it was recorded
     }
-    const QTextDocument* document = editor()->document();
+    const vcl::MemoEditor* edit = editor();
+    if (edit->Waiting()) {
+        return assigned_;
+    }
+    const QTextDocument* document = edit->document();
     // An assignment empties the undo history; only the user's edits fill it.
     if (!document->isUndoAvailable()) {
         return assigned_;
@@ -71,13 +75,9 @@ void TMemo::SetText(std::string&& text, std::source_location where) {
 
 void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
                             std::string_view nowTail, std::source_location where) {
-    if (!vcl::record::Recording()) {
-        SetText(text, where);
-        return;
-    }
     const vcl::record::Value before = RecordedText();
     const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
-    if (!now.SurelySameAs(before)) {
+    if (vcl::record::Recording() && !now.SurelySameAs(before)) {
         vcl::record::Changed(this, Name(), "Text", before, now, where);
     }
     onReturn_ = &text;

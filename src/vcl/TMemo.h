@@ -30,8 +30,9 @@ public:
     // text itself is still being worked on elsewhere: the memo takes `text`
     // as it stands when the handler returns (a variable that outlives the
     // handler), and the record notes the step's text, given as head followed
-    // by tail. Each call costs the same however long the text is. Outside a
-    // handler the text is taken at once.
+    // by tail. Each call costs the same however long the text is. Text()
+    // reads `text` until then. Called outside an event's handler, the memo
+    // takes it when the event loop next turns.
     void SetTextOnReturn(const std::string& text, std::string_view nowHead,
                          std::string_view nowTail = {},
                          std::source_location where = std::source_location::current());

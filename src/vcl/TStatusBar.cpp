@@ -48,14 +48,19 @@ QWidget* NewPanelBar() {
 
 } // namespace
 
-TStatusPanel::TStatusPanel(QLabel* label, const TStatusBar* bar, int index)
+TStatusPanel::TStatusPanel(QLabel* label, TStatusBar* bar, int index)
     : label_(label), bar_(bar), property_("Panels[" + std::to_string(index) + "].Text") {}
 
 void TStatusPanel::SetText(const std::string& text, std::source_location where) {
     const vcl::trace::PropertyTrace traced(bar_, bar_->Name(), property_, where,
                                            [this] { return vcl::record::Value::Text(text_); });
     text_ = text;
-    label_->setText(AnsiToQString(text));
+    if (vcl::record::Recording()) {
+        waiting_ = true;
+        bar_->DeferShowing();
+    } else {
+        label_->setText(AnsiToQString(text));
+    }
 }
 
 int TStatusPanel::Width() const {
@@ -122,5 +127,14 @@ void TStatusBar::SetProperty(std::string_view name, std::string_view value) {
         }
     } else {
         TControl::SetProperty(name, value);
+    }
+}
+
+void TStatusBar::ShowDeferred() {
+    for (const auto& panel : panels_) {
+        if (panel->waiting_) {
+            panel->waiting_ = false;
+            panel->label_->setText(AnsiToQString(panel->text_));
+        }
     }
 }

@@ -14,15 +14,19 @@ class TStatusBar;
 class TStatusPanel {
 public:
     // bar and index name the panel in the event record: StatusBar1, Panels[5].Text.
-    TStatusPanel(QLabel* label, const TStatusBar* bar, int index);
+    // Assigned while a handler runs, the text reaches the label when the
+    // handler returns.
+    TStatusPanel(QLabel* label, TStatusBar* bar, int index);
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text,
                  std::source_location where = std::source_location::current());
     int Width() const;
 
 private:
+    friend class TStatusBar;
     QLabel* label_;
-    const TStatusBar* bar_;
+    TStatusBar* bar_;
+    bool waiting_ = false; // text_ is not yet on the label
     std::string property_;
     std::string text_;
 };
@@ -43,7 +47,11 @@ public:
 
     void SetProperty(std::string_view name, std::string_view value) override;
 
+protected:
+    void ShowDeferred() override;
+
 private:
+    friend class TStatusPanel; // defers its label's text while a handler runs
     void LayOutPanels();
     std::vector<std::unique_ptr<TStatusPanel>> panels_;
     std::vector<int> widths_;

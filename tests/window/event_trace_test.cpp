@@ -4,6 +4,8 @@
 // window says nothing.
 #include "window_fixture.h"
 
+#include "literal_clean.h"
+
 #include <QLoggingCategory>
 #include <QTest>
 #include <algorithm>
@@ -84,6 +86,35 @@ Lines Joined(Lines head, const Lines& tail) {
     return head;
 }
 
+// The lines of the cleaning's passes: each pass's number, Memo2 cleared and
+// set to the pass's text, and the count in Edit4 and panel 7 where it moved.
+Lines PassLines(const std::string& input) {
+    Lines lines;
+    std::string memo;
+    std::string count = "?";
+    const auto chars = [](const std::string& text) {
+        return std::to_string(text.size()) + (text.size() == 1 ? " char \"" : " chars \"") + text +
+               "\"";
+    };
+    const oracle::LiteralRun literal = oracle::LiteralClean(input);
+    for (std::size_t i = 0; i < literal.passes.size(); ++i) {
+        const oracle::LiteralPass& pass = literal.passes[i];
+        lines.push_back("pass " + std::to_string(i + 1));
+        if (!memo.empty()) {
+            lines.push_back("Memo2.Text: " + chars(memo) + " -> " + chars(""));
+        }
+        lines.push_back("Memo2.Text: " + chars("") + " -> " + chars(pass.text));
+        memo = pass.text;
+        const std::string next = std::to_string(pass.cleanLength);
+        if (next != count) {
+            lines.push_back("Edit4.Text: \"" + count + "\" -> \"" + next + "\"");
+            lines.push_back("StatusBar1.Panels[7].Text: \"" + count + "\" -> \"" + next + "\"");
+            count = next;
+        }
+    }
+    return lines;
+}
+
 const std::string Groups = "F\u00FCnfer-Gruppen schalten"; // as the log shows it, in UTF-8
 
 class EventTraceTest : public WindowTest {};
@@ -100,19 +131,17 @@ TEST_F(EventTraceTest, EachClickNamesItsHandlerAndTheChangesInTheirOrder) {
         Lines expected;
     };
     const std::vector<Step> road = {
-        {"clean",
-         [] { Click(Form1->BitBtn3); },
-         {
-             "BitBtn3.OnClick -> TForm1::BitBtn3Click",
-             "BitBtn2.Enabled: false -> true",
-             "BitBtn3.Enabled: true -> false",
-             "BitBtn4.Enabled: false -> true",
-             "StatusBar1.Panels[5].Text: \"?\" -> \"10\"",
-             "Edit3.Text: \"?\" -> \"10\"",
-             "Memo2.Text: 0 chars \"\" -> 9 chars \"HALLOWELT\"",
-             "Edit4.Text: \"?\" -> \"9\"",
-             "StatusBar1.Panels[7].Text: \"?\" -> \"9\"",
-         }},
+        {"clean", [] { Click(Form1->BitBtn3); },
+         Joined(
+             {
+                 "BitBtn3.OnClick -> TForm1::BitBtn3Click",
+                 "BitBtn2.Enabled: false -> true",
+                 "BitBtn3.Enabled: true -> false",
+                 "BitBtn4.Enabled: false -> true",
+                 "StatusBar1.Panels[5].Text: \"?\" -> \"10\"",
+                 "Edit3.Text: \"?\" -> \"10\"",
+             },
+             PassLines("Hallo Welt"))},
         // BitBtn7 is enabled already: an assignment that changes nothing is no line.
         {"encrypt",
          [] { Click(Form1->BitBtn2); },

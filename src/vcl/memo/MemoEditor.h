@@ -51,6 +51,8 @@ public:
     void Flush();
 
     bool HoldsLineBlocks() const { return blockLength_ > 0; }
+    // An assignment waits to be handed to the document.
+    bool Waiting() const { return waiting_; }
 
     // The text as a screen reader reads it: paragraphs separated by line
     // feeds, and a pending assignment as it will be shown. Positions are in

@@ -9,24 +9,46 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <algorithm>
 
+// The box's widget. What the handler drew is kept, so that the box is drawn
+// anew only when it has to be: first shown, resized, or invalidated. Qt
+// repaints a widget whenever its window is activated or a parent repaints;
+// handing each of those to the handler would cost a run of it for a picture
+// that has not changed, and fill the event record with such runs.
 class PaintSurface : public QWidget {
 public:
     explicit PaintSurface(TPaintBox* owner) : owner_(owner) {
         setFocusPolicy(Qt::NoFocus);
-        // The handler draws every pixel itself; Qt need not clear it first.
+        // The handler's picture covers every pixel; Qt need not clear it first.
         setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void Invalidate() {
+        stale_ = true;
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = size() * ratio;
+        if (stale_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+            picture_ = QPixmap(pixels);
+            picture_.setDevicePixelRatio(ratio);
+            QPainter onPicture(&picture_);
+            owner_->Paint(onPicture);
+            stale_ = false;
+        }
         QPainter painter(this);
-        owner_->Paint(painter);
+        painter.drawPixmap(0, 0, picture_);
     }
 
 private:
     TPaintBox* owner_;
+    QPixmap picture_;
+    bool stale_ = true;
 };
 
 namespace {
@@ -121,8 +143,8 @@ TPaintBox::TPaintBox(TWinControl* parent, std::string name)
 }
 
 void TPaintBox::Invalidate() {
-    if (Handle() != nullptr) {
-        Handle()->update();
+    if (auto* surface = dynamic_cast<PaintSurface*>(Handle())) {
+        surface->Invalidate();
     }
 }
 
@@ -142,6 +164,12 @@ void TPaintBox::Paint(QPainter& painter) {
     if (OnPaint) {
         Fire("OnPaint", "OnPaint", Name() + " wird gezeichnet", true, [this] { OnPaint(this); });
     }
+}
+
+void TPaintBox::ApplyLook() {
+    TControl::ApplyLook();
+    // Another colour or font: the picture must be drawn anew.
+    Invalidate();
 }
 
 std::vector<std::string_view> TPaintBox::EventNames() const {

@@ -1,9 +1,10 @@
-// A rectangle the form draws on itself. Whenever the window system wants it
-// drawn (first shown, uncovered, resized, or after Invalidate) the paint box
-// fires OnPaint, and the handler draws on Canvas: pen, brush and font, and
-// rectangles, lines and text in the box's own pixels, (0, 0) at its top-left
-// corner. What the handler draws lasts until the next paint; the handler
-// draws everything each time. The box takes no focus and no clicks: what it
+// A rectangle the form draws on itself. Whenever the box has to be drawn
+// (first shown, resized, after Invalidate, or after a change of its colour or
+// font) the paint box fires OnPaint, and the handler draws on Canvas: pen,
+// brush and font, and rectangles, lines and text in the box's own pixels,
+// (0, 0) at its top-left corner. What the handler draws is kept and shown
+// until the next paint, however often the window is covered, uncovered or
+// activated; the handler draws everything each time. The box takes no focus and no clicks: what it
 // shows must be readable elsewhere too (screen readers hear only its
 // AccessibleName and AccessibleDescription).
 #pragma once
@@ -72,6 +73,7 @@ public:
 
 protected:
     std::vector<std::string_view> EventNames() const override;
+    void ApplyLook() override;
 
 private:
     friend class PaintSurface;

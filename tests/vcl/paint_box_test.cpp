@@ -28,7 +28,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
     }
 
+    // The box as shown now; after a new handler the box must be invalidated
+    // first, as its picture is kept.
     QImage Painted() { return box->Handle()->grab().toImage(); }
+    QImage PaintedAnew() {
+        box->Invalidate();
+        return Painted();
+    }
 
     std::unique_ptr<TForm> form;
     TPaintBox* box = nullptr;
@@ -52,7 +58,7 @@ TEST_F(PaintBoxTest, TheCanvasDrawsEachShapeWhereItSays) {
         canvas.MoveTo(50, 50);
         canvas.LineTo(70, 50);
     };
-    const QImage image = Painted();
+    const QImage image = PaintedAnew();
     const struct {
         int x, y;
         QColor colour;
@@ -73,7 +79,7 @@ TEST_F(PaintBoxTest, TextOutWritesInTheCanvasFontFromTheGivenCorner) {
         canvas.Font.Color = clRed;
         canvas.TextOut(20, 20, "\xC4rger");
     };
-    const QImage image = Painted();
+    const QImage image = PaintedAnew();
     const int width = box->Canvas()->TextWidth("\xC4rger");
     const int height = box->Canvas()->TextHeight("\xC4rger");
     ASSERT_GT(width, 0);
@@ -92,26 +98,39 @@ TEST_F(PaintBoxTest, TextOutWritesInTheCanvasFontFromTheGivenCorner) {
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(PaintBoxTest, EachPaintFiresOnPaintAndTheCanvasDrawsNothingOutsideIt) {
+TEST_F(PaintBoxTest, OnPaintFiresWhenTheBoxMustBeDrawnAnewAndNotOtherwise) {
     int paints = 0;
     box->OnPaint = [&paints](TObject*) { ++paints; };
+    PaintedAnew();
+    EXPECT_EQ(paints, 1);
+    // Shown again, covered or activated, the kept picture is shown.
     Painted();
+    form->Handle()->update();
+    QTest::qWait(20);
     EXPECT_EQ(paints, 1);
     // Asked for three times in a row, it paints once.
     box->Invalidate();
     box->Invalidate();
     box->Invalidate();
-    const int before = paints;
     QTest::qWait(50);
-    EXPECT_LE(paints - before, 1);
+    Painted();
+    EXPECT_EQ(paints, 2);
+    // A new size or colour needs a new picture.
+    box->SetBounds(10, 10, 90, 60);
+    Painted();
+    EXPECT_EQ(paints, 3);
+    box->SetColor(clSilver);
+    Painted();
+    EXPECT_EQ(paints, 4);
+}
 
-    // Outside a paint the operations change nothing, and do not fail.
-    box->OnPaint = nullptr;
+TEST_F(PaintBoxTest, OutsideAPaintTheCanvasDrawsNothing) {
     box->Canvas()->Brush = {.Color = clRed, .Style = bsSolid};
     box->Canvas()->Rectangle(0, 0, 80, 60);
+    box->Canvas()->FillRect(0, 0, 80, 60);
     box->Canvas()->TextOut(0, 0, "x");
     box->Canvas()->LineTo(10, 10);
-    EXPECT_EQ(Painted().pixelColor(40, 30), White);
+    EXPECT_EQ(PaintedAnew().pixelColor(40, 30), White);
 }
 
 TEST_F(PaintBoxTest, AScreenReaderSeesAPictureByItsName) {

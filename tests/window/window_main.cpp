@@ -3,6 +3,8 @@
 #include "analyse.h"
 #include "quendrel.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
                 Form1->Show();
                 Application->CreateForm(Form2);
                 Form2->Show();
+                // Its first paints done before the tests begin.
+                (void)QTest::qWaitForWindowExposed(Form2->Handle());
+                QCoreApplication::processEvents();
                 delete Form1;
                 Form1 = nullptr;
             }

@@ -1,6 +1,6 @@
-// Throughput of cleaning and shifting on German prose, beside the literal
-// pass-by-pass cleaning (whose cost grows with the square of the length) and
-// a plain memcpy for scale.
+// Throughput of cleaning, shifting and the frequency analysis on German
+// prose, beside the literal pass-by-pass cleaning (whose cost grows with the
+// square of the length) and a plain memcpy for scale.
 #include "literal_clean.h"
 #include "workbench/workbench.h"
 
@@ -145,6 +145,32 @@ BENCHMARK(BM_LiteralClean)
     ->Arg(300 * KB)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNSquared);
+
+// The frequency analysis of a cleaned text: one count, then 25 scores from
+// the counts. The window's whole analysis of 10 MB must stay below 200 ms.
+void BM_Analyse(benchmark::State& state) {
+    const std::string letters = CleanLetters(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(workbench::AnalyseFrequencies(letters));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Analyse)->Apply(SizeArgs);
+
+// What the analysis window does with a pasted text: clean it, count it, rank
+// the keys and decrypt the first 40 letters with each.
+void BM_CleanAndAnalyse(benchmark::State& state) {
+    const std::string text = GermanProse(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const std::string clean = workbench::CleanInput(text).text;
+        const auto analysis = workbench::AnalyseFrequencies(clean);
+        for (const auto& key : analysis.ranking) {
+            benchmark::DoNotOptimize(workbench::DecryptedStart(clean, key.offset));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CleanAndAnalyse)->Apply(SizeArgs);
 
 // The same bytes copied and nothing else: the ceiling for any pass over them.
 void BM_Memcpy(benchmark::State& state) {

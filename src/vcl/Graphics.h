@@ -5,7 +5,20 @@
 
 #include <string>
 
-enum TColor { clDefault, clBtnFace, clWindow, clWindowText, clMaroon, clGreen, clRed };
+enum TColor {
+    clDefault,
+    clBtnFace,
+    clWindow,
+    clWindowText,
+    clMaroon,
+    clGreen,
+    clRed,
+    clBlack,
+    clWhite,
+    clNavy,
+    clGray,
+    clSilver,
+};
 
 struct TFont {
     std::string Name = "MS Sans Serif";

@@ -119,11 +119,14 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     }
     vcl::record::MessageBoxShown(caption, text, where);
     Initialize();
-    QWidget* parent = nullptr;
-    if (mainForm_ != nullptr && mainForm_->Handle()->isVisible()) {
+    // Over the form the user is working in: the main form, or another of
+    // ours that is active, so that the keys go back there afterwards.
+    QWidget* parent = QApplication::activeWindow();
+    const bool ours = std::any_of(forms_.begin(), forms_.end(), [parent](TForm* form) {
+        return parent != nullptr && form->Handle() == parent && parent->isVisible();
+    });
+    if (!ours && mainForm_ != nullptr && mainForm_->Handle()->isVisible()) {
         parent = mainForm_->Handle();
-    } else {
-        parent = QApplication::activeWindow();
     }
     QMessageBox box(QMessageBox::NoIcon, AnsiToQString(caption), AnsiToQString(text),
                     QMessageBox::Ok, parent);

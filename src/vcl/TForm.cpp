@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <stdexcept>
 
@@ -52,6 +53,14 @@ protected:
             }
         }
         return QWidget::eventFilter(watched, event);
+    }
+    // Shown by whatever way, the form counts as visible again, so that its
+    // controls fire: a window closed and shown anew by a key, for one.
+    void showEvent(QShowEvent* event) override {
+        TopLevelWidget::showEvent(event);
+        if (form != nullptr && !event->spontaneous()) {
+            form->visible_ = true;
+        }
     }
     void closeEvent(QCloseEvent* event) override {
         event->accept();

@@ -5,6 +5,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TGroupBox.h"
 #include "vcl/TMemo.h"
+#include "vcl/TPaintBox.h"
 #include "vcl/TPanel.h"
 #include "vcl/TRadioGroup.h"
 #include "vcl/TStaticText.h"
@@ -75,6 +76,7 @@ Factory FindKind(std::string_view kind) {
         {"TRadioGroup", &Make<TRadioGroup>},
         {"TStringGrid", &Make<TStringGrid>},
         {"TStatusBar", &Make<TStatusBar>},
+        {"TPaintBox", &Make<TPaintBox>},
     };
     for (const auto& [name, factory] : kinds) {
         if (name == kind) {
@@ -111,6 +113,21 @@ void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* c
     }
     // The event record names the handler by this when the control fires.
     control->BindHandlerName("OnClick", layout.name, std::string(row.onClick));
+}
+
+void BindPaint(const TFormLayout& layout, const TControlLayout& row, TControl* control,
+               const TMethod& method) {
+    auto* box = dynamic_cast<TPaintBox*>(control);
+    if (box == nullptr) {
+        Fail(layout.name, row.name, "a " + std::string(row.kind) + " has no OnPaint event");
+    }
+    const auto* handler = std::get_if<TNotifyEvent>(&method);
+    if (handler == nullptr) {
+        Fail(layout.name, row.name,
+             "handler " + Quoted(row.onPaint) + " is not a TNotifyEvent (Sender)");
+    }
+    box->OnPaint = *handler;
+    control->BindHandlerName("OnPaint", layout.name, std::string(row.onPaint));
 }
 
 // One row of the layout: create, place, dress, bind.
@@ -163,6 +180,13 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
             Fail(layout.name, row.name, "unknown handler " + Quoted(row.onClick));
         }
         BindClick(layout, row, control, *method);
+    }
+    if (!row.onPaint.empty()) {
+        const TMethod* method = published.FindMethod(row.onPaint);
+        if (method == nullptr) {
+            Fail(layout.name, row.name, "unknown handler " + Quoted(row.onPaint));
+        }
+        BindPaint(layout, row, control, *method);
     }
     control->SetTabOrder(row.tabOrder);
     if (!row.panels.empty()) {

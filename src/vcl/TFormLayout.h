@@ -44,6 +44,7 @@ struct TControlLayout {
     std::string_view onClick = {}; // name of the published method, or empty
     int tabOrder = 0;
     std::vector<TStatusPanelLayout> panels = {};
+    std::string_view onPaint = {}; // a paint box's OnPaint handler, or empty
 };
 
 struct TFormLayout {

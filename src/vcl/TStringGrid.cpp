@@ -199,6 +199,16 @@ void TStringGrid::SetDefaultColWidth(int width) {
     }
 }
 
+int TStringGrid::ColWidths(int col) const {
+    CheckCell(col, 0);
+    return table()->horizontalHeader()->sectionSize(col);
+}
+
+void TStringGrid::SetColWidths(int col, int width) {
+    CheckCell(col, 0);
+    table()->horizontalHeader()->resizeSection(col, std::max(1, width));
+}
+
 void TStringGrid::SetDefaultRowHeight(int height) {
     const int rowHeight = std::max(1, height);
     QHeaderView* header = table()->verticalHeader();

@@ -26,6 +26,9 @@ public:
     void SetRowCount(int count);
     void SetDefaultColWidth(int width);
     void SetDefaultRowHeight(int height);
+    // One column's width, after the default has been set.
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int width);
     int FixedCols() const { return fixedCols_; }
     int FixedRows() const { return fixedRows_; }
     void SetFixedCols(int count);

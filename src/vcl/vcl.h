@@ -11,6 +11,7 @@
 #include "vcl/TGroupBox.h"
 #include "vcl/TMemo.h"
 #include "vcl/TObject.h"
+#include "vcl/TPaintBox.h"
 #include "vcl/TPanel.h"
 #include "vcl/TRadioGroup.h"
 #include "vcl/TStaticText.h"

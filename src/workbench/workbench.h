@@ -3,6 +3,7 @@
 // return values and keep no state of their own.
 #pragma once
 
+#include "workbench/analysis.h"
 #include "workbench/clean.h"
 #include "workbench/direction.h"
 #include "workbench/group.h"

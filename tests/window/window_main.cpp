@@ -1,10 +1,14 @@
 // The window tests share one application object, started once, as the
 // program starts it.
+#include "analyse.h"
 #include "quendrel.h"
 #include "vcl/detail/EventTrace.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QtGlobal>
 #include <gtest/gtest.h>
+#include <string_view>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +20,22 @@ int main(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         Application->Initialize();
+        // The same tests with the analysis window open beside the main one:
+        // nothing of the main window may change for it. The main form is
+        // made first, as in the program, and each test makes its own anew.
+        for (int i = 1; i < argc; ++i) {
+            if (std::string_view(argv[i]) == "--with-analysis-window") {
+                Application->CreateForm(Form1);
+                Form1->Show();
+                Application->CreateForm(Form2);
+                Form2->Show();
+                // Its first paints done before the tests begin.
+                (void)QTest::qWaitForWindowExposed(Form2->Handle());
+                QCoreApplication::processEvents();
+                delete Form1;
+                Form1 = nullptr;
+            }
+        }
     }
     return RUN_ALL_TESTS();
 }

@@ -60,6 +60,16 @@ QColor ToQColor(TColor color) {
         return QColor(0x00, 0x80, 0x00);
     case clRed:
         return QColor(0xFF, 0x00, 0x00);
+    case clBlack:
+        return QColor(0x00, 0x00, 0x00);
+    case clWhite:
+        return QColor(0xFF, 0xFF, 0xFF);
+    case clNavy:
+        return QColor(0x00, 0x00, 0x80);
+    case clGray:
+        return QColor(0x80, 0x80, 0x80);
+    case clSilver:
+        return QColor(0xC0, 0xC0, 0xC0);
     }
     return {};
 }

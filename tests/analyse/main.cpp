@@ -1,0 +1,17 @@
+// The analysis window's tests share one application object, started once,
+// as the program starts it.
+#include "quendrel.h"
+
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!::testing::GTEST_FLAG(list_tests)) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        Application->Initialize();
+    }
+    return RUN_ALL_TESTS();
+}

@@ -197,7 +197,10 @@ int MonitorCost(int repeats, const std::vector<std::size_t>& sizes) {
             for (const bool shown : {false, true}) {
                 if (shown) {
                     monitor->show();
-                    QTest::qWaitForWindowExposed(monitor);
+                    if (!QTest::qWaitForWindowExposed(monitor)) {
+                        std::fprintf(stderr, "the event monitor did not show\n");
+                        return 1;
+                    }
                     Form1->Handle()->window()->activateWindow();
                 } else {
                     monitor->hide();

@@ -22,7 +22,7 @@ namespace {
 constexpr int kShownChars = 40;
 
 QString Ansi(std::string_view text) {
-    return AnsiToQString(text);
+    return vcl::AnsiToQString(text);
 }
 
 QString Quote(std::string_view ansi) {

@@ -126,11 +126,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter_->setFont(vcl::ToQFont(Font));
     painter_->setPen(Colour(Font.Color, clWindowText));
     const QFontMetrics metrics(painter_->font());
-    painter_->drawText(QPoint(x, y + metrics.ascent()), AnsiToQString(text));
+    painter_->drawText(QPoint(x, y + metrics.ascent()), vcl::AnsiToQString(text));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(vcl::ToQFont(Font)).horizontalAdvance(AnsiToQString(text));
+    return QFontMetrics(vcl::ToQFont(Font)).horizontalAdvance(vcl::AnsiToQString(text));
 }
 
 int TCanvas::TextHeight(const std::string&) const {

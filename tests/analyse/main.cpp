@@ -1,6 +1,7 @@
 // The analysis window's tests share one application object, started once,
 // as the program starts it.
 #include "quendrel.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        vcl::SetEventsLogName("quendrel.events"); // as the program names it
         Application->Initialize();
     }
     return RUN_ALL_TESTS();

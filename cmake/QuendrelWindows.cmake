@@ -99,7 +99,9 @@ function(quendrel_windows_program)
     message(FATAL_ERROR "Qt's attribution files are not in ${attributions}: "
                         "run scripts/windows/build-qt.sh, which keeps them there")
   endif()
-  add_custom_command(TARGET ${program} POST_BUILD
+  # An output of its own rather than a step after linking, which CMake
+  # allows only in the folder that made the program.
+  add_custom_command(OUTPUT ${QUENDREL_WINDOWS_NOTICES}
     COMMAND ${QUENDREL_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/windows/third_party_notices.py write
             --attributions ${attributions} --link-map ${map} --program ${program}
             --display-name ${QUENDREL_DISPLAY_NAME} --version ${PROJECT_VERSION}
@@ -107,6 +109,8 @@ function(quendrel_windows_program)
             --gcc-copyright /usr/share/doc/gcc-mingw-w64-base/copyright
             --mingw-copyright /usr/share/doc/mingw-w64-x86-64-dev/copyright
             -o ${QUENDREL_WINDOWS_NOTICES}
+    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/scripts/windows/third_party_notices.py
     COMMENT "Third-party notices from the linker map of ${program}.exe"
     VERBATIM)
+  add_custom_target(third_party_notices ALL DEPENDS ${QUENDREL_WINDOWS_NOTICES})
 endfunction()

@@ -574,8 +574,9 @@ private:
             plain_->setWordWrapMode(wanted);
             if (wanted != QTextOption::WrapAnywhere) {
                 // The memo looks again once edits have paused.
-                (void)QTest::qWaitFor([this, wanted] { return editor_->wordWrapMode() == wanted; },
-                                      5000);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [this, wanted] { return editor_->wordWrapMode() == wanted; }, 5000))
+                    << "the memo did not take up the plain editor's wrap mode";
             }
             MemoDifferentialTest::Settle();
         }

@@ -1,6 +1,8 @@
 #include "vcl/memo/MemoAccessible.h"
 
-#include "vcl/detail/Look.h"
+#include "vcl/detail/AccessibleFactory.h"
+#include "vcl/detail/FontsAndColours.h"
+#include "vcl/detail/PropertyValues.h"
 #include "vcl/memo/MemoEditor.h"
 
 #include <QScrollBar>

@@ -4,9 +4,9 @@
 #include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
+#include "vcl/SourceLocation.h"
 #include <charconv>
 #include <optional>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -36,7 +36,7 @@ std::string GroupedDecimal(std::size_t value) {
 // The one way the window warns: a modal box, with any window kept on top
 // let down meanwhile so that the box is seen.
 void ShowWarning(const std::string& text,
-                 std::source_location from = std::source_location::current()) {
+                 vcl::source_location from = vcl::source_location::current()) {
     const vcl::record::Helper helper(from);
     Application->NormalizeTopMosts();
     Application->MessageBox(text, texts::WarningTitle, MB_OK);
@@ -62,7 +62,7 @@ bool CleanTextWillFit(std::string_view input) {
     return FitsWorkingLength(workbench::CleanInput(input).text.size());
 }
 
-void RefuseTooLongText(std::source_location from = std::source_location::current()) {
+void RefuseTooLongText(vcl::source_location from = vcl::source_location::current()) {
     const vcl::record::Helper helper(from);
     ShowWarning(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".");
 }

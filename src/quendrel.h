@@ -17,8 +17,8 @@
 #include "vcl/TUpDown.h"
 #include "workbench/workbench.h"
 
+#include "vcl/SourceLocation.h"
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 class TForm1 : public TForm {
@@ -69,7 +69,7 @@ private:
     workbench::Direction CurrentDirection() const;
     // The helpers take the handler's line that calls them, for the event
     // record: a change they make names that line too.
-    using Caller = std::source_location;
+    using Caller = vcl::source_location;
     void ShowShiftTable(std::uint8_t offset, workbench::Direction direction,
                         Caller from = Caller::current());
     void ShowKeyPosition(Caller from = Caller::current());

@@ -60,8 +60,8 @@ struct HeldRow {
     std::string_view property;
     Value before;
     Value after;
-    std::source_location where;
-    std::source_location calledFrom;
+    vcl::source_location where;
+    vcl::source_location calledFrom;
     std::uint64_t pass = 0;
 };
 
@@ -70,7 +70,7 @@ struct OpenRun {
     std::uint64_t passes = 0; // passes started so far
     bool inPass = false;
     int helperDepth = 0;
-    std::source_location helperCaller;
+    vcl::source_location helperCaller;
     // The latest pass beyond kKeptPasses: its rows are written over with
     // each pass and added to the run only when a later row or the end comes,
     // so that a pass costs the same whether it is kept or not.
@@ -469,14 +469,14 @@ void NotFired(std::string form, std::string control, std::string event, std::str
 }
 
 void Changed(const TControl* control, std::string_view owner, std::string_view property,
-             const Value& before, const Value& after, std::source_location where) {
+             const Value& before, const Value& after, vcl::source_location where) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
     }
     OpenRun& open = s.open.back();
-    const std::source_location calledFrom =
-        open.helperDepth > 0 ? open.helperCaller : std::source_location();
+    const vcl::source_location calledFrom =
+        open.helperDepth > 0 ? open.helperCaller : vcl::source_location();
     const std::uint64_t pass = open.inPass ? open.passes : 0;
     if (Holding(open)) [[likely]] {
         HeldRow& held = NextHeldRow(open);
@@ -504,7 +504,7 @@ void Changed(const TControl* control, std::string_view owner, std::string_view p
 }
 
 void MessageBoxShown(std::string_view caption, std::string_view message,
-                     std::source_location where) {
+                     vcl::source_location where) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
@@ -516,13 +516,13 @@ void MessageBoxShown(std::string_view caption, std::string_view message,
     row.caption = ToUtf8(caption);
     row.message = ToUtf8(message);
     row.where = where;
-    row.calledFrom = open.helperDepth > 0 ? open.helperCaller : std::source_location();
+    row.calledFrom = open.helperDepth > 0 ? open.helperCaller : vcl::source_location();
     Publish(open, std::move(row), nullptr);
     // The window behind the box shows what the handler has set so far.
     vcl::detail::ShowDeferred();
 }
 
-Helper::Helper(std::source_location calledFrom) {
+Helper::Helper(vcl::source_location calledFrom) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
@@ -542,7 +542,7 @@ Helper::~Helper() {
     }
 }
 
-Pass::Pass(std::source_location calledFrom) : helper_(calledFrom) {
+Pass::Pass(vcl::source_location calledFrom) : helper_(calledFrom) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
@@ -561,7 +561,7 @@ Pass::Pass(std::source_location calledFrom) : helper_(calledFrom) {
         held.owner = {};
         held.property = {};
         held.where = calledFrom;
-        held.calledFrom = std::source_location();
+        held.calledFrom = vcl::source_location();
         held.pass = open.passes;
         return;
     }

@@ -28,13 +28,13 @@
 // costs.
 #pragma once
 
+#include "vcl/SourceLocation.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,10 +117,10 @@ struct Row {
     Value after;
     // Change: the line that called the setter. Pass: the line that started
     // the pass. MessageBox: the line that showed it (when known).
-    std::source_location where;
+    vcl::source_location where;
     // When `where` lies in a helper the handler called: the handler's line
     // that called it. Otherwise line() == 0.
-    std::source_location calledFrom;
+    vcl::source_location calledFrom;
     std::uint64_t pass = 0;  // the pass the row belongs to; 0: none
     std::uint64_t count = 0; // Pass: its number; PassesLeftOut: how many
     std::string caption;     // MessageBox: its title (UTF-8)
@@ -176,8 +176,8 @@ struct Setter {
     std::string form;    // "TForm1"
     std::string handler; // "BitBtn2Click"
     std::uint64_t run = 0;
-    std::source_location where;
-    std::source_location calledFrom;
+    vcl::source_location where;
+    vcl::source_location calledFrom;
 };
 // Who last changed the property in a handler; none when no handler changed
 // it since the control was made (the layout's values are not changes).
@@ -215,26 +215,26 @@ inline bool Recording() {
 }
 
 // Properties. A setter records its change with its caller's line (a defaulted
-// std::source_location parameter); see detail/EventTrace.h for the helper
+// vcl::source_location parameter); see detail/EventTrace.h for the helper
 // that reads the value before and after.
 void Changed(const TControl* control, std::string_view owner, std::string_view property,
-             const Value& before, const Value& after, std::source_location where);
+             const Value& before, const Value& after, vcl::source_location where);
 
 // A control is gone: who set its properties is forgotten.
 void Forget(const TControl* control);
 
 // A message box shown by the running handler.
 void MessageBoxShown(std::string_view caption, std::string_view message,
-                     std::source_location where = {});
+                     vcl::source_location where = {});
 
 // Helpers. A helper of a handler puts one at its top, with the caller's line
 // taken by a defaulted parameter, so that its changes also name the
 // handler's line that called it:
-//   void TForm1::ClearWork(std::source_location from) {
+//   void TForm1::ClearWork(vcl::source_location from) {
 //       const vcl::record::Helper helper(from);
 class [[nodiscard]] Helper {
 public:
-    explicit Helper(std::source_location calledFrom);
+    explicit Helper(vcl::source_location calledFrom);
     ~Helper();
     Helper(const Helper&) = delete;
     Helper& operator=(const Helper&) = delete;
@@ -248,7 +248,7 @@ private:
 // kKeptPasses only the last is kept. Also a Helper for `calledFrom`.
 class [[nodiscard]] Pass {
 public:
-    explicit Pass(std::source_location calledFrom);
+    explicit Pass(vcl::source_location calledFrom);
     ~Pass();
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;

@@ -113,7 +113,7 @@ void TApplication::Run() {
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags,
-                             std::source_location where) {
+                             vcl::source_location where) {
     if (flags != MB_OK) {
         throw std::invalid_argument("MessageBox: only MB_OK is supported");
     }

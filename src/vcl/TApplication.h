@@ -4,7 +4,7 @@
 
 #include "vcl/TObject.h"
 
-#include <source_location>
+#include "vcl/SourceLocation.h"
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ public:
 
     // A modal box with the text, a title and (MB_OK) one OK button and no icon.
     int MessageBox(const std::string& text, const std::string& caption, int flags,
-                   std::source_location where = std::source_location::current());
+                   vcl::source_location where = vcl::source_location::current());
 
     // Our windows that stay on top stop doing so until RestoreTopMosts, so
     // that a message box cannot be hidden behind them. Calls nest.

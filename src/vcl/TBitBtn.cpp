@@ -170,7 +170,7 @@ QPushButton* TBitBtn::button() const {
     return static_cast<QPushButton*>(Handle());
 }
 
-void TBitBtn::SetCaption(const std::string& caption, std::source_location where) {
+void TBitBtn::SetCaption(const std::string& caption, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Caption", where,
                                            [this] { return vcl::record::Value::Text(caption_); });
     const bool changed = caption != caption_;

@@ -19,7 +19,7 @@ public:
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption,
-                    std::source_location where = std::source_location::current());
+                    vcl::source_location where = vcl::source_location::current());
     TBitBtnKind Kind() const { return kind_; }
     // Sets the glyph and, where no caption has been set, the kind's own caption.
     void SetKind(TBitBtnKind kind);

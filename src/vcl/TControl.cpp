@@ -88,7 +88,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     }
 }
 
-void TControl::SetEnabled(bool enabled, std::source_location where) {
+void TControl::SetEnabled(bool enabled, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Enabled", where,
                                            [this] { return vcl::record::Value::Flag(enabled_); });
     if (!enabled && enabled_ && HoldsFocus()) {
@@ -100,7 +100,7 @@ void TControl::SetEnabled(bool enabled, std::source_location where) {
     }
 }
 
-void TControl::SetVisible(bool visible, std::source_location where) {
+void TControl::SetVisible(bool visible, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Visible", where,
                                            [this] { return vcl::record::Value::Flag(visible_); });
     visible_ = visible;

@@ -6,10 +6,10 @@
 #include "vcl/Graphics.h"
 #include "vcl/TObject.h"
 
+#include "vcl/SourceLocation.h"
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,9 +43,9 @@ public:
     // Setters that a handler calls take the caller's line for the event
     // record (vcl/EventRecord.h); callers leave it out.
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled, std::source_location where = std::source_location::current());
+    void SetEnabled(bool enabled, vcl::source_location where = vcl::source_location::current());
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible, std::source_location where = std::source_location::current());
+    void SetVisible(bool visible, vcl::source_location where = vcl::source_location::current());
 
     // A control without a font of its own shows its parent's.
     const TFont& Font() const;

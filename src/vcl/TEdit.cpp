@@ -38,7 +38,7 @@ vcl::record::Value TEdit::RecordedText() const {
     return vcl::record::Value::Text(Text());
 }
 
-void TEdit::SetText(const std::string& text, std::source_location where) {
+void TEdit::SetText(const std::string& text, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
                                            [this] { return RecordedText(); });
     assigned_ = text;

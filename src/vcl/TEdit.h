@@ -16,7 +16,7 @@ public:
     // handler returns: a handler may assign many times (after each pass of
     // a loop) and pays for one display.
     void SetText(const std::string& text,
-                 std::source_location where = std::source_location::current());
+                 vcl::source_location where = vcl::source_location::current());
     void SetProperty(std::string_view name, std::string_view value) override;
 
 protected:

@@ -57,7 +57,7 @@ void TMemo::Assigned(vcl::record::Value value) {
     TextAssigned();
 }
 
-void TMemo::SetText(const std::string& text, std::source_location where) {
+void TMemo::SetText(const std::string& text, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
                                            [this] { return RecordedText(); });
     onReturn_ = nullptr;
@@ -65,7 +65,7 @@ void TMemo::SetText(const std::string& text, std::source_location where) {
     Assigned(vcl::record::Value::LongText(text));
 }
 
-void TMemo::SetText(std::string&& text, std::source_location where) {
+void TMemo::SetText(std::string&& text, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
                                            [this] { return RecordedText(); });
     onReturn_ = nullptr;
@@ -75,7 +75,7 @@ void TMemo::SetText(std::string&& text, std::source_location where) {
 }
 
 void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
-                            std::string_view nowTail, std::source_location where) {
+                            std::string_view nowTail, vcl::source_location where) {
     const vcl::record::Value before = RecordedText();
     const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
     if (vcl::record::Recording() && !now.SurelySameAs(before)) {

@@ -21,9 +21,9 @@ public:
     // A copy goes into storage the memo keeps between assignments; a
     // temporary is taken over without a copy.
     void SetText(const std::string& text,
-                 std::source_location where = std::source_location::current());
-    void SetText(std::string&& text, std::source_location where = std::source_location::current());
-    void Clear(std::source_location where = std::source_location::current()) {
+                 vcl::source_location where = vcl::source_location::current());
+    void SetText(std::string&& text, vcl::source_location where = vcl::source_location::current());
+    void Clear(vcl::source_location where = vcl::source_location::current()) {
         SetText(std::string(), where);
     }
     // For a handler that shows a text after each of many steps while the
@@ -35,7 +35,7 @@ public:
     // takes it when the event loop next turns.
     void SetTextOnReturn(const std::string& text, std::string_view nowHead,
                          std::string_view nowTail = {},
-                         std::source_location where = std::source_location::current());
+                         vcl::source_location where = vcl::source_location::current());
     // The text as the event record keeps it: its length and beginning,
     // without reading a long text whole.
     vcl::record::Value RecordedText() const;

@@ -38,7 +38,7 @@ QWidget* NewPanelBar() {
 TStatusPanel::TStatusPanel(QLabel* label, TStatusBar* bar, int index)
     : label_(label), bar_(bar), property_("Panels[" + std::to_string(index) + "].Text") {}
 
-void TStatusPanel::SetText(const std::string& text, std::source_location where) {
+void TStatusPanel::SetText(const std::string& text, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(bar_, bar_->Name(), property_, where,
                                            [this] { return vcl::record::Value::Text(text_); });
     text_ = text;

@@ -19,7 +19,7 @@ public:
     TStatusPanel(QLabel* label, TStatusBar* bar, int index);
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text,
-                 std::source_location where = std::source_location::current());
+                 vcl::source_location where = vcl::source_location::current());
     int Width() const;
 
 private:

@@ -295,7 +295,7 @@ std::string TStringGrid::Cells(int col, int row) const {
     return cells_[static_cast<std::size_t>(row * colCount_ + col)];
 }
 
-void TStringGrid::SetCells(int col, int row, const std::string& text, std::source_location where) {
+void TStringGrid::SetCells(int col, int row, const std::string& text, vcl::source_location where) {
     std::string property;
     if (vcl::record::Recording()) {
         property = "Cells[" + std::to_string(col) + ", " + std::to_string(row) + "]";

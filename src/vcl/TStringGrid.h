@@ -36,7 +36,7 @@ public:
 
     std::string Cells(int col, int row) const;
     void SetCells(int col, int row, const std::string& text,
-                  std::source_location where = std::source_location::current());
+                  vcl::source_location where = vcl::source_location::current());
 
     void SetProperty(std::string_view name, std::string_view value) override;
 

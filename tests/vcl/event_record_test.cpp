@@ -54,7 +54,7 @@ TEST(EventRecord, KeepsTheFirstHundredPassesAndTheLastAndCountsTheOnesBetween) {
     {
         const auto run = OpenRun("Button1Click");
         for (int pass = 1; pass <= 250; ++pass) {
-            const vcl::record::Pass shown{std::source_location::current()};
+            const vcl::record::Pass shown{vcl::source_location::current()};
             edit->SetText(std::to_string(pass));
         }
         edit->SetText("fertig");

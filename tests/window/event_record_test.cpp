@@ -66,7 +66,7 @@ const FormUnitSource& Source() {
     return source;
 }
 
-bool InFormUnit(const std::source_location& where) {
+bool InFormUnit(const vcl::source_location& where) {
     return std::string_view(where.file_name()).ends_with("quendrel.cpp");
 }
 

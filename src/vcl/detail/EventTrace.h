@@ -18,9 +18,9 @@
 
 #include "vcl/EventRecord.h"
 
+#include "vcl/SourceLocation.h"
 #include <QLoggingCategory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,7 +60,7 @@ std::string Show(bool value);
 template <class Read> class [[nodiscard]] PropertyTrace {
 public:
     PropertyTrace(const TControl* control, std::string_view owner, std::string_view property,
-                  std::source_location where, Read read)
+                  vcl::source_location where, Read read)
         : control_(control), owner_(owner), property_(property), where_(where),
           read_(std::move(read)) {
         if (record::Recording()) [[unlikely]] {
@@ -88,7 +88,7 @@ private:
     const TControl* control_;
     std::string_view owner_;
     std::string_view property_;
-    std::source_location where_;
+    vcl::source_location where_;
     Read read_;
     std::optional<record::Value> before_;
 };

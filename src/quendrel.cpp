@@ -187,7 +187,7 @@ void TForm1::BitBtn3Click(TObject*) {
 // until it ends, so Memo2 is handed CleanText, the finished text, when the
 // handler returns; each pass costs the same however long the text is.
 void TForm1::ShowPass(const workbench::CleanProgress& pass, Caller from) {
-    const vcl::record::Pass shown(from);
+    const vcl::record::Pass shown(from, pass.last);
     CleanLength = pass.cleanLength;
     const std::string shownLength = Decimal(CleanLength);
     Memo2->Clear();

@@ -51,33 +51,14 @@ std::string ToUtf8(std::string_view ansi) {
     return AnsiToQString(ansi).toUtf8().toStdString();
 }
 
-// A row of a pass that may not be kept: no texts of its own, only views of
-// names that live as long as their controls.
-struct HeldRow {
-    RowKind kind = RowKind::Change;
-    const TControl* control = nullptr;
-    std::string_view owner;
-    std::string_view property;
-    Value before;
-    Value after;
-    vcl::source_location where;
-    vcl::source_location calledFrom;
-    std::uint64_t pass = 0;
-};
-
 struct OpenRun {
     std::uint64_t number = 0;
-    std::uint64_t passes = 0; // passes started so far
+    std::uint64_t passes = 0;  // passes started so far
+    std::uint64_t leftOut = 0; // passes left out since the last row
     bool inPass = false;
+    bool passLeftOut = false; // the running pass is one of them
     int helperDepth = 0;
     vcl::source_location helperCaller;
-    // The latest pass beyond kKeptPasses: its rows are written over with
-    // each pass and added to the run only when a later row or the end comes,
-    // so that a pass costs the same whether it is kept or not.
-    std::vector<HeldRow> lastPass;
-    std::size_t lastPassRows = 0;
-    bool lastPassWaiting = false;
-    std::uint64_t lastShownPass = 0; // the last pass whose rows are in the run
 };
 
 struct State {
@@ -95,6 +76,13 @@ State theState;
 
 State& TheState() {
     return theState;
+}
+
+// Changes are traced in an open run unless its running pass is left out.
+void UpdateTracing() {
+    const State& s = TheState();
+    detail::openRuns = static_cast<int>(s.open.size());
+    detail::tracing = !s.open.empty() && !s.open.back().passLeftOut;
 }
 
 Run& RunOf(const OpenRun& open) {
@@ -125,8 +113,21 @@ void Log(const std::string& line) {
     qCDebug(EventsLog, "%s", line.c_str()); // %s is read as UTF-8
 }
 
-// A row that stays in the run: logged, noted for LastSetBy, told.
+void PublishOne(OpenRun& open, Row row, const TControl* control);
+
+// A row that stays in the run: logged, noted for LastSetBy, told; after
+// passes left out, the row that counts them comes first.
 void Publish(OpenRun& open, Row row, const TControl* control) {
+    if (open.leftOut > 0) {
+        Row left;
+        left.kind = RowKind::PassesLeftOut;
+        left.count = std::exchange(open.leftOut, 0);
+        PublishOne(open, std::move(left), nullptr);
+    }
+    PublishOne(open, std::move(row), control);
+}
+
+void PublishOne(OpenRun& open, Row row, const TControl* control) {
     Run& run = RunOf(open);
     run.rows.push_back(std::move(row));
     const Row& added = run.rows.back();
@@ -136,47 +137,6 @@ void Publish(OpenRun& open, Row row, const TControl* control) {
             Setter{run.form, run.handler, run.number, added.where, added.calledFrom};
     }
     Tell(Notice::RowAdded, &run);
-}
-
-void PublishLastPass(OpenRun& open) {
-    if (!open.lastPassWaiting) {
-        return;
-    }
-    open.lastPassWaiting = false;
-    if (open.passes > open.lastShownPass + 1) {
-        Row left;
-        left.kind = RowKind::PassesLeftOut;
-        left.count = open.passes - open.lastShownPass - 1;
-        Publish(open, std::move(left), nullptr);
-    }
-    open.lastShownPass = open.passes;
-    for (std::size_t i = 0; i < open.lastPassRows; ++i) {
-        const HeldRow& held = open.lastPass[i];
-        Row row;
-        row.kind = held.kind;
-        row.owner = held.owner;
-        row.property = held.property;
-        row.before = held.before;
-        row.after = held.after;
-        row.where = held.where;
-        row.calledFrom = held.calledFrom;
-        row.pass = held.pass;
-        row.count = held.kind == RowKind::Pass ? held.pass : 0;
-        Publish(open, std::move(row), held.control);
-    }
-    open.lastPassRows = 0;
-}
-
-// While a pass beyond the kept ones runs, its rows are held, not published.
-bool Holding(const OpenRun& open) {
-    return open.inPass && open.passes > kKeptPasses;
-}
-
-HeldRow& NextHeldRow(OpenRun& open) {
-    if (open.lastPassRows == open.lastPass.size()) {
-        open.lastPass.emplace_back();
-    }
-    return open.lastPass[open.lastPassRows++];
 }
 
 void DropOldRuns() {
@@ -418,7 +378,7 @@ RunScope::RunScope(std::string form, std::string control, std::string event, std
     s.runs.push_back(std::move(run));
     s.open.emplace_back();
     s.open.back().number = s.runs.back().number;
-    detail::openRuns = static_cast<int>(s.open.size());
+    UpdateTracing();
     Log(s.runs.back().LogLine());
     Tell(Notice::RunStarted, &s.runs.back());
     DropOldRuns();
@@ -432,14 +392,13 @@ RunScope::~RunScope() {
     // Nothing here may throw out of a destructor.
     try {
         OpenRun& open = s.open.back();
-        PublishLastPass(open);
         Row end;
         end.kind = RowKind::End;
         Publish(open, std::move(end), nullptr);
         Run& run = RunOf(open);
         run.ended = true;
         s.open.pop_back();
-        detail::openRuns = static_cast<int>(s.open.size());
+        UpdateTracing();
         if (s.open.empty()) {
             vcl::detail::ShowDeferred();
         }
@@ -471,35 +430,18 @@ void NotFired(std::string form, std::string control, std::string event, std::str
 void Changed(const TControl* control, std::string_view owner, std::string_view property,
              const Value& before, const Value& after, vcl::source_location where) {
     State& s = TheState();
-    if (s.open.empty()) {
+    if (!Tracing() || s.open.empty()) {
         return;
     }
     OpenRun& open = s.open.back();
-    const vcl::source_location calledFrom =
-        open.helperDepth > 0 ? open.helperCaller : vcl::source_location();
-    const std::uint64_t pass = open.inPass ? open.passes : 0;
-    if (Holding(open)) [[likely]] {
-        HeldRow& held = NextHeldRow(open);
-        held.kind = RowKind::Change;
-        held.control = control;
-        held.owner = owner;
-        held.property = property;
-        held.before = before;
-        held.after = after;
-        held.where = where;
-        held.calledFrom = calledFrom;
-        held.pass = pass;
-        return;
-    }
-    PublishLastPass(open);
     Row row;
     row.owner = owner;
     row.property = property;
     row.before = before;
     row.after = after;
     row.where = where;
-    row.calledFrom = calledFrom;
-    row.pass = pass;
+    row.calledFrom = open.helperDepth > 0 ? open.helperCaller : vcl::source_location();
+    row.pass = open.inPass ? open.passes : 0;
     Publish(open, std::move(row), control);
 }
 
@@ -510,7 +452,6 @@ void MessageBoxShown(std::string_view caption, std::string_view message,
         return;
     }
     OpenRun& open = s.open.back();
-    PublishLastPass(open);
     Row row;
     row.kind = RowKind::MessageBox;
     row.caption = ToUtf8(caption);
@@ -542,7 +483,7 @@ Helper::~Helper() {
     }
 }
 
-Pass::Pass(vcl::source_location calledFrom) : helper_(calledFrom) {
+Pass::Pass(vcl::source_location calledFrom, bool last) : helper_(calledFrom) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
@@ -551,22 +492,12 @@ Pass::Pass(vcl::source_location calledFrom) : helper_(calledFrom) {
     ++open.passes;
     counted_ = true;
     open.inPass = true;
-    if (Holding(open)) [[likely]] {
-        // Beyond the kept passes each pass writes over the one before it.
-        open.lastPassRows = 0;
-        open.lastPassWaiting = true;
-        HeldRow& held = NextHeldRow(open);
-        held.kind = RowKind::Pass;
-        held.control = nullptr;
-        held.owner = {};
-        held.property = {};
-        held.where = calledFrom;
-        held.calledFrom = vcl::source_location();
-        held.pass = open.passes;
+    if (open.passes > kKeptPasses && !last) [[likely]] {
+        ++open.leftOut;
+        open.passLeftOut = true;
+        UpdateTracing();
         return;
     }
-    PublishLastPass(open);
-    open.lastShownPass = open.passes;
     Row row;
     row.kind = RowKind::Pass;
     row.where = calledFrom;
@@ -579,6 +510,8 @@ Pass::~Pass() {
     State& s = TheState();
     if (counted_ && !s.open.empty()) {
         s.open.back().inPass = false;
+        s.open.back().passLeftOut = false;
+        UpdateTracing();
     }
 }
 

@@ -46,7 +46,7 @@ namespace vcl::record {
 inline constexpr std::size_t kKeptRuns = 2000;
 // Of a run with many passes (a loop whose every turn shows its result), the
 // first kKeptPasses are kept, then a row that counts the ones left out, then
-// the last.
+// the one the loop marks as its last.
 inline constexpr std::size_t kKeptPasses = 100;
 inline constexpr std::size_t kShownBytes = 40;
 
@@ -207,11 +207,17 @@ void NotFired(std::string form, std::string control, std::string event, std::str
               std::string handler, std::string reason);
 
 namespace detail {
-inline int openRuns = 0; // kept by RunScope
-}
-// True while a run is open: setters record only then.
+inline int openRuns = 0;     // kept by RunScope
+inline bool tracing = false; // kept by RunScope and Pass
+} // namespace detail
+// True while a run is open: a handler is running.
 inline bool Recording() {
     return detail::openRuns > 0;
+}
+// True while the running handler's changes are recorded: in a run, and not
+// in a pass that is left out. Setters read their values only then.
+inline bool Tracing() {
+    return detail::tracing;
 }
 
 // Properties. A setter records its change with its caller's line (a defaulted
@@ -244,11 +250,15 @@ private:
 };
 
 // One pass of a loop that shows each pass's result, put at the top of the
-// helper that shows it. Passes are numbered within the run; beyond
-// kKeptPasses only the last is kept. Also a Helper for `calledFrom`.
+// helper that shows it; `last` marks the loop's final pass. Passes are
+// numbered within the run. The first kKeptPasses are recorded, then only
+// the last: the ones between are counted, and their changes are not even
+// read, so that such a pass costs no more than its own work however long
+// the loop. A loop that cannot tell its last pass gets the count alone.
+// Also a Helper for `calledFrom`.
 class [[nodiscard]] Pass {
 public:
-    explicit Pass(vcl::source_location calledFrom);
+    Pass(vcl::source_location calledFrom, bool last);
     ~Pass();
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;

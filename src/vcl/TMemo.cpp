@@ -76,10 +76,12 @@ void TMemo::SetText(std::string&& text, vcl::source_location where) {
 
 void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
                             std::string_view nowTail, vcl::source_location where) {
-    const vcl::record::Value before = RecordedText();
     const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
-    if (vcl::record::Recording() && !now.SurelySameAs(before)) {
-        vcl::record::Changed(this, Name(), "Text", before, now, where);
+    if (vcl::record::Tracing()) {
+        const vcl::record::Value before = RecordedText();
+        if (!now.SurelySameAs(before)) {
+            vcl::record::Changed(this, Name(), "Text", before, now, where);
+        }
     }
     onReturn_ = &text;
     assigned_ = now;

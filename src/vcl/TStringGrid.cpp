@@ -297,7 +297,7 @@ std::string TStringGrid::Cells(int col, int row) const {
 
 void TStringGrid::SetCells(int col, int row, const std::string& text, vcl::source_location where) {
     std::string property;
-    if (vcl::record::Recording()) {
+    if (vcl::record::Tracing()) {
         property = "Cells[" + std::to_string(col) + ", " + std::to_string(row) + "]";
     }
     const vcl::trace::PropertyTrace traced(this, Name(), property, where, [=, this] {

@@ -91,7 +91,9 @@ public:
         head_.append(word);
     }
 
-    CleanProgress Progress(std::int32_t cleanLength) const { return {head_, tail_, cleanLength}; }
+    CleanProgress Progress(std::int32_t cleanLength, bool last) const {
+        return {head_, tail_, cleanLength, last};
+    }
 
     // Once the run is done the tail is empty and the head is the clean text.
     std::string Release() && { return std::move(head_); }
@@ -149,7 +151,7 @@ CleanResult CleanInput(std::string_view text, const CleanObserver& onPass) {
 
         cleanLength = ToInt32(i - 1);
         if (onPass) {
-            onPass(cleanText.Progress(cleanLength));
+            onPass(cleanText.Progress(cleanLength, done || cleanText.Empty()));
         }
     }
 

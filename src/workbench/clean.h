@@ -17,11 +17,13 @@
 namespace workbench {
 
 // The working text after one pass is head followed by tail; cleanLength is the
-// number of characters dealt with so far. The views die with the call.
+// number of characters dealt with so far; last is true for the pass that ends
+// the run. The views die with the call.
 struct CleanProgress {
     std::string_view head;
     std::string_view tail;
     std::int32_t cleanLength;
+    bool last;
 };
 
 using CleanObserver = std::function<void(const CleanProgress&)>;

@@ -54,7 +54,7 @@ TEST(EventRecord, KeepsTheFirstHundredPassesAndTheLastAndCountsTheOnesBetween) {
     {
         const auto run = OpenRun("Button1Click");
         for (int pass = 1; pass <= 250; ++pass) {
-            const vcl::record::Pass shown{vcl::source_location::current()};
+            const vcl::record::Pass shown{vcl::source_location::current(), pass == 250};
             edit->SetText(std::to_string(pass));
         }
         edit->SetText("fertig");
@@ -79,6 +79,39 @@ TEST(EventRecord, KeepsTheFirstHundredPassesAndTheLastAndCountsTheOnesBetween) {
     EXPECT_EQ(LastRun().rows[203].pass, 0u);
     EXPECT_EQ(LastRun().rows.back().kind, RowKind::End);
     EXPECT_EQ(LastRun().rows[200].LogLine(), "... 149 passes left out ...");
+}
+
+// A loop that does not mark its last pass: the passes beyond the kept ones
+// are counted, their changes still happen, and an event let through by a
+// modal box in one of them is recorded in full.
+TEST(EventRecord, PassesLeftOutAreCountedAndAnInnerEventIsStillRecorded) {
+    TForm form;
+    auto* edit = form.Create<TEdit>(&form, "Edit1");
+    const auto& runs = vcl::record::Runs();
+    {
+        const auto run = OpenRun("Button1Click");
+        for (int pass = 1; pass <= 120; ++pass) {
+            const vcl::record::Pass shown{vcl::source_location::current(), false};
+            edit->SetText(std::to_string(pass));
+            if (pass == 110) {
+                const auto inner = OpenRun("Inner");
+                edit->SetText("innen");
+                edit->SetText(std::to_string(pass));
+            }
+        }
+        edit->SetText("fertig");
+    }
+    const auto& outer = runs[runs.size() - 2];
+    const auto& inner = runs.back();
+    ASSERT_EQ(outer.handler, "Button1Click");
+    ASSERT_EQ(inner.handler, "Inner");
+    EXPECT_EQ(inner.Changes(), 2u);
+    ASSERT_EQ(outer.rows.size(), 100 * 2 + 1 + 1 + 1);
+    EXPECT_EQ(outer.rows[200].Text(),
+              "\u2026 20 weitere Durchg\u00E4nge nicht einzeln aufgef\u00FChrt \u2026");
+    EXPECT_EQ(outer.rows[201].Text(), "Edit1.Text: \"120\" \u2192 \"fertig\"");
+    EXPECT_EQ(outer.rows[201].pass, 0u);
+    EXPECT_FALSE(vcl::record::Tracing()) << "no run is open";
 }
 
 // A modal box lets another event through while a handler runs: that

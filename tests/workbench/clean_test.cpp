@@ -18,11 +18,19 @@ struct Pass {
     bool operator==(const Pass&) const = default;
 };
 
+// Also checks that the pass marked last is the final one, and only it: a
+// display that records its passes leans on that mark.
 std::vector<Pass> PassesOf(std::string_view input) {
     std::vector<Pass> passes;
+    std::vector<bool> marked;
     CleanInput(input, [&](const CleanProgress& p) {
         passes.push_back({std::string(p.head) + std::string(p.tail), p.cleanLength});
+        marked.push_back(p.last);
     });
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        EXPECT_EQ(marked[i], i + 1 == marked.size())
+            << "pass " << i + 1 << " of \"" << input << '"';
+    }
     return passes;
 }
 

@@ -13,7 +13,7 @@
 // Texts are shown in UTF-8, quoted, with control characters escaped and cut
 // after 40 bytes; a memo's text also shows its length. An assignment that
 // surely leaves a property as it was records nothing. While no handler runs,
-// a setter pays for the test of one number.
+// or in a pass the record leaves out, a setter pays for the test of one flag.
 #pragma once
 
 #include "vcl/EventRecord.h"
@@ -63,7 +63,7 @@ public:
                   vcl::source_location where, Read read)
         : control_(control), owner_(owner), property_(property), where_(where),
           read_(std::move(read)) {
-        if (record::Recording()) [[unlikely]] {
+        if (record::Tracing()) [[unlikely]] {
             before_.emplace(read_());
         }
     }

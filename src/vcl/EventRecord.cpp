@@ -4,6 +4,7 @@
 #include "vcl/detail/EventTrace.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -204,25 +205,42 @@ Value Value::Number(long long number) {
     return value;
 }
 
+// A value is made for every change a handler makes, often with a head of
+// the full kShownBytes: that case is a copy of fixed size.
 Value Value::Text(std::string_view ansi) {
     Value value;
     value.kind_ = Kind::Text;
     value.length_ = ansi.size();
-    value.headSize_ = static_cast<std::uint8_t>(std::min(ansi.size(), kShownBytes));
+    if (ansi.size() >= kShownBytes) [[likely]] {
+        std::memcpy(value.head_.data(), ansi.data(), kShownBytes);
+        value.headSize_ = kShownBytes;
+        return value;
+    }
+    value.headSize_ = static_cast<std::uint8_t>(ansi.size());
     std::copy_n(ansi.data(), value.headSize_, value.head_.data());
     return value;
 }
 
 Value Value::LongText(std::string_view head, std::string_view tail) {
     Value value;
-    value.kind_ = Kind::LongText;
-    value.length_ = head.size() + tail.size();
-    const std::size_t fromHead = std::min(head.size(), kShownBytes);
-    const std::size_t fromTail = std::min(tail.size(), kShownBytes - fromHead);
-    std::copy_n(head.data(), fromHead, value.head_.data());
-    std::copy_n(tail.data(), fromTail, value.head_.data() + fromHead);
-    value.headSize_ = static_cast<std::uint8_t>(fromHead + fromTail);
+    value.SetLongText(head, tail);
     return value;
+}
+
+void Value::SetLongText(std::string_view head, std::string_view tail) {
+    kind_ = Kind::LongText;
+    number_ = 0;
+    length_ = head.size() + tail.size();
+    if (head.size() >= kShownBytes) [[likely]] {
+        std::memcpy(head_.data(), head.data(), kShownBytes);
+        headSize_ = kShownBytes;
+        return;
+    }
+    const std::size_t fromHead = head.size();
+    const std::size_t fromTail = std::min(tail.size(), kShownBytes - fromHead);
+    std::copy_n(head.data(), fromHead, head_.data());
+    std::copy_n(tail.data(), fromTail, head_.data() + fromHead);
+    headSize_ = static_cast<std::uint8_t>(fromHead + fromTail);
 }
 
 std::string Value::Shown() const {

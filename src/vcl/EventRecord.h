@@ -61,6 +61,9 @@ public:
     static Value Text(std::string_view ansi);
     // The text head followed by tail, as a memo shows it.
     static Value LongText(std::string_view head, std::string_view tail = {});
+    // The same in place: a memo notes each of many steps' texts this way
+    // without a copy of the value.
+    void SetLongText(std::string_view head, std::string_view tail = {});
 
     // As quendrel.events prints it: true, 42, "Hallo", 9 chars "HALLOWELT";
     // quoted texts escaped and cut after kShownBytes with a trailing ellipsis.

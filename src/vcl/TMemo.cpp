@@ -51,8 +51,8 @@ vcl::record::Value TMemo::RecordedText() const {
     return edited_;
 }
 
-void TMemo::Assigned(vcl::record::Value value) {
-    assigned_ = value;
+void TMemo::Assigned(std::string_view text) {
+    assigned_.SetLongText(text);
     editedRevision_ = -1;
     TextAssigned();
 }
@@ -62,29 +62,29 @@ void TMemo::SetText(const std::string& text, vcl::source_location where) {
                                            [this] { return RecordedText(); });
     onReturn_ = nullptr;
     editor()->SetText(text);
-    Assigned(vcl::record::Value::LongText(text));
+    Assigned(text);
 }
 
 void TMemo::SetText(std::string&& text, vcl::source_location where) {
     const vcl::trace::PropertyTrace traced(this, Name(), "Text", where,
                                            [this] { return RecordedText(); });
     onReturn_ = nullptr;
-    vcl::record::Value value = vcl::record::Value::LongText(text);
+    Assigned(text); // before the text is handed on
     editor()->SetText(std::move(text));
-    Assigned(value);
 }
 
 void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
                             std::string_view nowTail, vcl::source_location where) {
-    const vcl::record::Value now = vcl::record::Value::LongText(nowHead, nowTail);
-    if (vcl::record::Tracing()) {
+    if (vcl::record::Tracing()) [[unlikely]] {
         const vcl::record::Value before = RecordedText();
-        if (!now.SurelySameAs(before)) {
-            vcl::record::Changed(this, Name(), "Text", before, now, where);
+        assigned_.SetLongText(nowHead, nowTail);
+        if (!assigned_.SurelySameAs(before)) {
+            vcl::record::Changed(this, Name(), "Text", before, assigned_, where);
         }
+    } else {
+        assigned_.SetLongText(nowHead, nowTail);
     }
     onReturn_ = &text;
-    assigned_ = now;
     DeferShowing();
 }
 
@@ -95,7 +95,7 @@ void TMemo::ShowDeferred() {
     const std::string& text = *onReturn_;
     onReturn_ = nullptr;
     editor()->SetText(text);
-    Assigned(vcl::record::Value::LongText(text));
+    Assigned(text);
 }
 
 void TMemo::SetProperty(std::string_view name, std::string_view value) {

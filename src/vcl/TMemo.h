@@ -48,7 +48,8 @@ protected:
 
 private:
     vcl::MemoEditor* editor() const;
-    void Assigned(vcl::record::Value value);
+    // The program has assigned `text`: noted for the record and announced.
+    void Assigned(std::string_view text);
     // What the program last assigned, while the user has not edited it since.
     vcl::record::Value assigned_ = vcl::record::Value::LongText({});
     // The text read back once after the user's edits, for that revision.

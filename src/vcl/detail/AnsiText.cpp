@@ -49,27 +49,45 @@ bool MayNeedComposing(QStringView text) {
     return false;
 }
 
+bool IsLineBreak(char16_t unit) {
+    return unit == u'\r' || unit == u'\n' || unit == 0x2028 || unit == 0x2029;
+}
+
+// Every line break becomes CR LF, a CR LF pair staying one. Written into
+// storage sized beforehand, since a pasted text may be megabytes long.
 std::string ToAnsi(QStringView text) {
-    std::string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit == 0x2028 || unit == 0x2029) {
-            result += "\r\n";
-        } else if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-            result += static_cast<char>(unit);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+    const char16_t* units = text.utf16();
+    const auto n = static_cast<std::size_t>(text.size());
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        breaks += IsLineBreak(units[i]) ? 1 : 0;
+    }
+    std::string result(n + breaks, '\0'); // a break takes at most two bytes
+    char* out = result.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80 && unit != u'\r' && unit != u'\n') [[likely]] {
+            *out++ = static_cast<char>(unit);
+        } else if (IsLineBreak(unit)) {
+            if (unit == u'\r' && i + 1 < n && units[i + 1] == u'\n') {
+                ++i;
+            }
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (unit >= 0xA0 && unit <= 0xFF) {
+            *out++ = static_cast<char>(unit);
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < n &&
+                   QChar::isLowSurrogate(units[i + 1])) {
             ++i; // one code point outside the code page
-            result += '?';
-        } else if (char byte = FromHighCodePoint(unit); byte != 0) {
-            result += byte;
+            *out++ = '?';
+        } else if (const char byte = FromHighCodePoint(unit); byte != 0) {
+            *out++ = byte;
         } else {
-            result += '?';
+            *out++ = '?';
         }
     }
-    // CR and LF came through as bytes; the separators are whole CR LF pairs.
-    return WithCrLf(result);
+    result.resize(static_cast<std::size_t>(out - result.data()));
+    return result;
 }
 
 } // namespace

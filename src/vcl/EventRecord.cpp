@@ -382,8 +382,11 @@ void Forget(const TControl* control) {
 // ---------------------------------------------------------------------------
 // Feeding
 
-RunScope::RunScope(std::string form, std::string control, std::string event, std::string words,
-                   std::string handler) {
+namespace {
+
+// A new run at the end of the record, logged and told.
+Run& AddRun(std::string form, std::string control, std::string event, std::string words,
+            std::string handler) {
     State& s = TheState();
     Run run;
     run.number = s.nextNumber++;
@@ -392,13 +395,23 @@ RunScope::RunScope(std::string form, std::string control, std::string event, std
     run.event = std::move(event);
     run.words = std::move(words);
     run.handler = std::move(handler);
-    run.ran = true;
     s.runs.push_back(std::move(run));
+    return s.runs.back();
+}
+
+} // namespace
+
+RunScope::RunScope(std::string form, std::string control, std::string event, std::string words,
+                   std::string handler) {
+    State& s = TheState();
+    Run& run = AddRun(std::move(form), std::move(control), std::move(event), std::move(words),
+                      std::move(handler));
+    run.ran = true;
     s.open.emplace_back();
-    s.open.back().number = s.runs.back().number;
+    s.open.back().number = run.number;
     UpdateTracing();
-    Log(s.runs.back().LogLine());
-    Tell(Notice::RunStarted, &s.runs.back());
+    Log(run.LogLine());
+    Tell(Notice::RunStarted, &run);
     DropOldRuns();
 }
 
@@ -428,20 +441,13 @@ RunScope::~RunScope() {
 
 void NotFired(std::string form, std::string control, std::string event, std::string words,
               std::string handler, std::string reason) {
-    State& s = TheState();
-    Run run;
-    run.number = s.nextNumber++;
-    run.form = std::move(form);
-    run.control = std::move(control);
-    run.event = std::move(event);
-    run.words = std::move(words);
-    run.handler = std::move(handler);
+    Run& run = AddRun(std::move(form), std::move(control), std::move(event), std::move(words),
+                      std::move(handler));
     run.reason = std::move(reason);
     run.ended = true;
-    s.runs.push_back(std::move(run));
-    Log(s.runs.back().LogLine());
-    Tell(Notice::RunStarted, &s.runs.back());
-    Tell(Notice::RunEnded, &s.runs.back());
+    Log(run.LogLine());
+    Tell(Notice::RunStarted, &run);
+    Tell(Notice::RunEnded, &run);
     DropOldRuns();
 }
 

@@ -182,11 +182,15 @@ Inspector::Inspector(TForm* form, QWidget* parent)
     components_->setColumnCount(2);
     components_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Art")});
     components_->setRootIsDecorated(false);
+    // One line per row: the view need not lay out every row's text to
+    // know its height, which made each repaint slow.
+    components_->setUniformRowHeights(true);
     components_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     details_->setObjectName(QStringLiteral("details"));
     details_->setAccessibleName(QStringLiteral("Eigenschaften und Ereignisse"));
     details_->setColumnCount(1);
     details_->setHeaderHidden(true);
+    details_->setUniformRowHeights(true);
 
     const auto addComponent = [this](const TControl& control) {
         auto* item = new QTreeWidgetItem({NameOf(control), KindOf(control)});

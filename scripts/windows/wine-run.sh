@@ -7,6 +7,8 @@
 #   WINEQT_*; every QT_* variable is passed on that way.
 # - A wine server that stays 2 minutes after its last program, so that the
 #   many short runs of a test suite do not each pay Wine's start-up.
+# - Into a pipe, the program's stderr arrives once it has ended, so that the
+#   caller is not held by the Wine helpers it started (see below).
 # Usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]
 #        wine-run.sh --prepare   (make the prefix and start the server only;
 #                                 the first start takes half a minute)
@@ -47,4 +49,23 @@ if wineserver -p120 </dev/null >/dev/null 2>&1; then
 fi
 
 [ "${1:-}" = --prepare ] && exit 0
+
+# Wine hands its Unix stderr on to every helper process a program starts:
+# the desktop process (explorer.exe /desktop), which ends a second after
+# the prefix's last program and is started anew by the next one, and, when
+# a program beats the wineboot above to a new server, the services too.
+# They outlive the program; a caller that reads its stderr pipe to the end
+# (CTest) would wait for them, under a busy suite for minutes, past a test's
+# time limit. Into a pipe, the program's stderr therefore goes to a file
+# that is passed on as soon as the program has ended.
+if [ -p /dev/fd/2 ]; then
+  errors=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+  (
+    # The program keeps this process's id.
+    while kill -0 $$ 2>/dev/null; do sleep 0.1; done
+    cat "$errors" >&2
+    rm -f "$errors"
+  ) </dev/null >/dev/null &
+  exec "$wine" "$@" 2>"$errors"
+fi
 exec "$wine" "$@"

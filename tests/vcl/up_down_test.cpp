@@ -41,11 +41,6 @@ TEST_F(UpDownTest, TheUpperHalfStepsUpAndTheLowerHalfDown) {
 }
 
 TEST_F(UpDownTest, AClickAtALimitChangesNothingAndFiresNothing) {
-#ifdef _WIN32
-    // Under Wine this ran into its time limit since the event record came;
-    // not yet understood, so it is skipped there and runs on Linux.
-    GTEST_SKIP() << "hangs under Wine, to be looked into";
-#endif
     ClickArrow(btPrev);
     EXPECT_EQ(updown->Position(), 66);
     updown->SetPosition(90);

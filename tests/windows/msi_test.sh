@@ -128,10 +128,20 @@ code=$?
 installed "$version"
 
 # The installed program's window, driven by keys as the smoke test does.
+# Wine draws every window of a wine server on the X display its desktop
+# process was started with, and the silent install started one with the
+# caller's display (none, or another) that outlives msiexec by a moment: a
+# program started then shows its window there, not on the smoke test's X
+# server. So the program gets a wine server of its own, as a person's
+# program starts in their session after the install.
+WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
+WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -w 2>/dev/null
 if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "$work/installed.png" \
   "$wine_run" "C:\\Program Files\\$name\\$name.exe" >"$work/smoke.log" 2>&1; then
   cat "$work/smoke.log"
   fail "the installed program's window did not do its work"
+else
+  sed -n 's/^ok: /installed program: /p' "$work/smoke.log"
 fi
 
 "$wine_run" msiexec /i "$(windows_path "$new_msi")" /qn

@@ -54,12 +54,14 @@ protected:
         }
         return QWidget::eventFilter(watched, event);
     }
-    // Shown by whatever way, the form counts as visible again, so that its
-    // controls fire: a window closed and shown anew by a key, for one.
+    // Shown by whatever way (Show, or the widget's own show by a key), the
+    // form counts as visible again, so that its controls fire, and opens
+    // wholly on its screen. The show event comes before the window maps.
     void showEvent(QShowEvent* event) override {
         TopLevelWidget::showEvent(event);
         if (form != nullptr && !event->spontaneous()) {
             form->visible_ = true;
+            form->PlaceOnScreen();
         }
     }
     void closeEvent(QCloseEvent* event) override {
@@ -123,12 +125,15 @@ void TForm::Show() {
         if (window_->windowHandle() == nullptr && Application->MainForm() == this) {
             vcl::FitScaleToScreen(window_, QPoint(Left(), Top()));
         }
-        // A window's position is that of its frame, as the layout gives it.
-        const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
-        SetBounds(place.x(), place.y(), Width(), Height());
     }
     SetVisible(true);
     window_->activateWindow();
+}
+
+void TForm::PlaceOnScreen() {
+    // A window's position is that of its frame, as the layout gives it.
+    const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
+    SetBounds(place.x(), place.y(), Width(), Height());
 }
 
 void TForm::Close() {

@@ -67,6 +67,8 @@ private:
     void AddButton(TBitBtn* button);
     void RemoveButton(TBitBtn* button);
     void Adopt(std::unique_ptr<TControl> component);
+    // Moves the window just as far as needed to be wholly on its screen.
+    void PlaceOnScreen();
     // Called by the window when it has closed, by whatever way.
     void WindowClosed();
     // Enter that no control inside took; true if a default button took it.

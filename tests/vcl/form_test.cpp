@@ -7,6 +7,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -57,6 +59,20 @@ TEST_F(FormTest, ClosingByTheCloseBoxOrByCloseFiresOnClosed) {
         EXPECT_EQ(closed, 1) << closeBox;
         EXPECT_FALSE(form->Handle()->isVisible());
     }
+}
+
+// A second window designed beside the main one, on a screen too narrow for
+// that: shown by a key, it comes through its widget's own show, not Show().
+TEST_F(FormTest, AWindowShownByItsWidgetOpensWhollyOnItsScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form->SetBounds(area.right() - 100, area.bottom() - 50, 400, 300);
+    form->Handle()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
+    const QRect frame = form->Handle()->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " in " << area.width() << "x" << area.height();
+    EXPECT_EQ(form->Handle()->size(), QSize(400, 300));
+    EXPECT_EQ(QPoint(form->Left(), form->Top()), form->Handle()->pos());
 }
 
 TEST_F(FormTest, FontsAreInheritedUntilAControlHasItsOwn) {

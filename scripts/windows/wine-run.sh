@@ -27,6 +27,9 @@ wine=wine
 if [[ ${QT_QPA_PLATFORM:-} == offscreen* ]] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
   export QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
 fi
+# Qt writes its warnings to stderr only where it sees a console, which under
+# Wine it does not: they would go to the debugger channel, unseen.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 while IFS='=' read -r name _; do
   case $name in
     QT_*) export "WINE$name=${!name}" ;;

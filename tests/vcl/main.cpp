@@ -1,4 +1,5 @@
 // Component tests run on Qt's offscreen platform unless told otherwise.
+#include "common/crash_report.h"
 #include "vcl/TApplication.h"
 #include "vcl/detail/EventTrace.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    ReportCrashes();
     ::testing::InitGoogleTest(&argc, argv);
     vcl::SetEventsLogName("quendrel.events"); // as the program names it
     Application->Initialize();

@@ -1,6 +1,7 @@
 // The window tests share one application object, started once, as the
 // program starts it.
 #include "analyse.h"
+#include "common/crash_report.h"
 #include "quendrel.h"
 #include "vcl/detail/EventTrace.h"
 
@@ -11,6 +12,7 @@
 #include <string_view>
 
 int main(int argc, char** argv) {
+    ReportCrashes();
     ::testing::InitGoogleTest(&argc, argv);
     vcl::SetEventsLogName("quendrel.events"); // as the program names it
     // Listing the tests must work where no display exists, so the toolkit is

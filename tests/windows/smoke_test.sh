@@ -5,7 +5,10 @@
 # output memo to the clipboard and reads it, saves a screenshot, then closes
 # the window with its Schließen button and checks that the program ended
 # with exit code 0. Before closing, F12 opens the event monitor, whose
-# entries (all selected, copied) must name the handlers of the road.
+# entries (all selected, copied) must name the handlers of the road, and F11
+# the analysis window, which must open wholly on the screen (it is designed
+# to the right of the window, past the edge of this one) and take over the
+# output with its first button.
 # Usage: smoke_test.sh SCREENSHOT.png COMMAND [ARGUMENTS...]
 #   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe)
 set -uo pipefail
@@ -16,13 +19,17 @@ shift
 # Schließen button's middle (panel, group box and control offsets added up).
 output_memo=(996 132)
 close_button=(128 308)
+# The analysis window's text memo and its verdict field.
+analysis_memo=(316 86)
+analysis_verdict=(176 506)
+screen=(1600 1000)
 text='Hallo Welt'
 want='IBMMPXFMU' # cleaned HALLOWELT, shifted by the start key B
 
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 "${screen[0]}x${screen[1]}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 program=
 cleanup() {
@@ -104,6 +111,39 @@ grep -q "Memo3\.Text: .*$want" <<<"$entries" || fail "the monitor lists no chang
 # F12 again: back to the window.
 xdotool key F12
 sleep 1
+
+copy_from() { # WINDOW X Y: the text of the field there, by Ctrl+A Ctrl+C
+  printf '' | xclip -selection clipboard 2>/dev/null
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  xdotool key --delay 100 ctrl+a ctrl+c
+  sleep 0.5
+  timeout 10 xclip -o -selection clipboard 2>/dev/null
+}
+xdotool key F11
+analysis=
+for _ in $(seq 40); do
+  analysis=$(xdotool search --onlyvisible --name '^Kryptoanalyse$' 2>/dev/null | head -n 1)
+  [ -n "$analysis" ] && break
+  sleep 0.5
+done
+[ -n "$analysis" ] || fail "F11 opened no Kryptoanalyse within 20 s"
+eval "$(xdotool getwindowgeometry --shell "$analysis")"
+echo "analysis window: ${WIDTH}x$HEIGHT at $X,$Y"
+((X >= 0 && Y >= 0 && X + WIDTH <= screen[0] && Y + HEIGHT <= screen[1])) ||
+  fail "the analysis window (${WIDTH}x$HEIGHT at $X,$Y) is not wholly on the ${screen[0]}x${screen[1]} screen"
+xdotool windowfocus --sync "$analysis"
+sleep 1
+xdotool key space # its first button takes over the output and analyses it
+taken=
+for _ in $(seq 10); do
+  taken=$(copy_from "$analysis" "${analysis_memo[@]}")
+  [ "$taken" = "$want" ] && break
+  sleep 1
+done
+[ "$taken" = "$want" ] || fail "the analysis window took over '$taken', not '$want'"
+verdict=$(copy_from "$analysis" "${analysis_verdict[@]}")
+echo "analysis: '$verdict'"
+[[ $verdict == "Vermuteter Schlüssel: "[A-Z]* ]] || fail "the analysis shows no key: '$verdict'"
 
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 for _ in $(seq 60); do

@@ -177,8 +177,8 @@ void TControl::PassFocusOn() {
     }
 }
 
-void TControl::TextAssigned() {
-    if (!announceChanges_ || announcementDue_ || widget_ == nullptr) {
+void TControl::AnnounceLater() {
+    if (widget_ == nullptr) {
         return;
     }
     // Once the handler is done: a handler may assign many times, and what
@@ -266,10 +266,7 @@ void TControl::RefreshLook() {
     }
 }
 
-void TControl::DeferShowing() {
-    if (showingDeferred_) {
-        return;
-    }
+void TControl::StartDeferring() {
     showingDeferred_ = true;
     Deferred().push_back(this);
     // Called outside a handler run (a handler called directly), nothing ends

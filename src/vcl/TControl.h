@@ -113,8 +113,13 @@ protected:
 
     // A kind that holds back pushing a value to its widget while a handler
     // runs (each assignment would cost a display) calls this; ShowDeferred()
-    // is then called once the handler has returned.
-    void DeferShowing();
+    // is then called once the handler has returned. Inline: a handler's loop
+    // may call it millions of times, all but the first finding it done.
+    void DeferShowing() {
+        if (!showingDeferred_) [[unlikely]] {
+            StartDeferring();
+        }
+    }
     virtual void ShowDeferred() {}
 
     // Pushes font and colour to the widget; kinds with their own palette needs override it.
@@ -125,13 +130,19 @@ protected:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // Kinds with a text call this when the program has assigned it.
-    void TextAssigned();
+    void TextAssigned() {
+        if (announceChanges_ && !announcementDue_) [[unlikely]] {
+            AnnounceLater();
+        }
+    }
 
 private:
     friend class TForm; // presses default buttons only when they can fire
     bool HoldsFocus() const;
     void PassFocusOn();
     void AnnounceText();
+    void AnnounceLater();
+    void StartDeferring();
     std::string name_;
     TWinControl* parent_;
     QPointer<QWidget> widget_;

@@ -79,4 +79,51 @@ TEST(AnsiText, NulIsACharacterLikeAnyOther) {
     EXPECT_EQ(QStringToAnsi(shown), text);
 }
 
+// Long texts are converted many characters at a time: each special
+// character comes out the same at every place in a long plain text, at the
+// start, the end and across the steps.
+TEST(AnsiText, ACharacterConvertsTheSameWhereverItStandsInALongText) {
+    const struct {
+        std::u16string unicode;
+        std::string ansi;
+    } toAnsi[] = {
+        {u"\r\n", "\r\n"},
+        {u"\r", "\r\n"},
+        {u"\n", "\r\n"},
+        {u"\u2029", "\r\n"},
+        {u"\u00E4", "\xE4"},
+        {u"\u20AC", "\x80"},
+        {u"\U0001F600", "?"},
+        {u"\xD800", "?"},
+        {u"a\u0308", "\xE4"},
+        {u"\u0080", "?"},
+        {std::u16string(1, u'\0'), std::string(1, '\0')},
+    };
+    const struct {
+        char byte;
+        char16_t unit;
+    } toUnicode[] = {
+        {'\x80', 0x20AC}, {'\x9F', 0x0178}, {'\xA0', 0x00A0}, {'\xE4', 0x00E4}, {'\x7F', 0x7F}};
+    for (std::size_t before = 0; before < 34; ++before) {
+        for (std::size_t after :
+             {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{16}}) {
+            const std::u16string plainBefore(before, u'x');
+            const std::u16string plainAfter(after, u'y');
+            for (const auto& c : toAnsi) {
+                const std::u16string text = plainBefore + c.unicode + plainAfter;
+                EXPECT_EQ(QStringToAnsi(QString::fromStdU16String(text)),
+                          std::string(before, 'x') + c.ansi + std::string(after, 'y'))
+                    << before << " " << after;
+            }
+            for (const auto& c : toUnicode) {
+                const std::string bytes =
+                    std::string(before, 'x') + c.byte + std::string(after, 'y');
+                EXPECT_EQ(AnsiToQString(bytes),
+                          QString::fromStdU16String(plainBefore + c.unit + plainAfter))
+                    << before << " " << after;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vcl {
 namespace {
 
@@ -23,13 +27,94 @@ char FromHighCodePoint(char16_t unit) {
     return 0;
 }
 
+// A pasted or computed text runs to megabytes, and nearly all of it is
+// plain: sixteen bytes (or eight code units) at a time where the processor
+// allows, one at a time wherever something is to be done.
+#if defined(__SSE2__)
+constexpr std::size_t kBytesAtOnce = 16;
+constexpr std::size_t kUnitsAtOnce = 8;
+
+__m128i Units(const char16_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// True where none of the sixteen bytes is 0x80..0x9F, the bytes that map to
+// code points of their own: each then widens to the code point of its value.
+bool WidenPlain(const char* in, QChar* out) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // As signed bytes, exactly 0x80..0x9F lie below 0xA0 (-96).
+    const __m128i mapped = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xA0)));
+    if (_mm_movemask_epi8(mapped) != 0) {
+        return false;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    auto* to = reinterpret_cast<__m128i*>(out);
+    _mm_storeu_si128(to, _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(to + 1, _mm_unpackhi_epi8(bytes, zero));
+    return true;
+}
+
+// True where the eight units are ASCII without CR or LF, written as bytes.
+bool NarrowPlain(const char16_t* in, char* out) {
+    const __m128i units = Units(in);
+    const __m128i ascii = _mm_cmpeq_epi16(
+        _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
+                                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r')));
+    if (_mm_movemask_epi8(_mm_andnot_si128(breaks, ascii)) != 0xFFFF) {
+        return false;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+    return true;
+}
+
+// True where all eight units are below U+0100.
+bool AllLatin1(const char16_t* in) {
+    const __m128i high = _mm_and_si128(Units(in), _mm_set1_epi16(static_cast<short>(0xFF00)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// True where none of the eight units is a line break.
+bool NoBreak(const char16_t* in) {
+    const __m128i units = Units(in);
+    const __m128i breaks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
+                     _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r'))),
+        _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x2028))),
+                     _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x2029)))));
+    return _mm_movemask_epi8(breaks) == 0;
+}
+#else
+constexpr std::size_t kBytesAtOnce = 1;
+constexpr std::size_t kUnitsAtOnce = 1;
+bool WidenPlain(const char*, QChar*) {
+    return false;
+}
+bool NarrowPlain(const char16_t*, char*) {
+    return false;
+}
+bool AllLatin1(const char16_t*) {
+    return false;
+}
+bool NoBreak(const char16_t*) {
+    return false;
+}
+#endif
+
 } // namespace
 
 QString AnsiToQString(std::string_view text) {
     QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar* out = result.data();
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        if (static_cast<std::size_t>(end - in) >= kBytesAtOnce && WidenPlain(in, out)) {
+            in += kBytesAtOnce;
+            out += kBytesAtOnce;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(*in++);
         *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
     }
     return result;
@@ -41,8 +126,15 @@ namespace {
 // combine nor decompose into anything that composes differently. Nor do the
 // separators that stand between a memo's paragraphs.
 bool MayNeedComposing(QStringView text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0300 && c != QChar::ParagraphSeparator && c != QChar::LineSeparator) {
+    const char16_t* units = text.utf16();
+    const auto n = static_cast<std::size_t>(text.size());
+    for (std::size_t i = 0; i < n;) {
+        if (n - i >= kUnitsAtOnce && AllLatin1(units + i)) {
+            i += kUnitsAtOnce;
+            continue;
+        }
+        const char16_t unit = units[i++];
+        if (unit >= 0x0300 && unit != QChar::ParagraphSeparator && unit != QChar::LineSeparator) {
             return true;
         }
     }
@@ -59,12 +151,21 @@ std::string ToAnsi(QStringView text) {
     const char16_t* units = text.utf16();
     const auto n = static_cast<std::size_t>(text.size());
     std::size_t breaks = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        breaks += IsLineBreak(units[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < n;) {
+        if (n - i >= kUnitsAtOnce && NoBreak(units + i)) {
+            i += kUnitsAtOnce;
+            continue;
+        }
+        breaks += IsLineBreak(units[i++]) ? 1 : 0;
     }
     std::string result(n + breaks, '\0'); // a break takes at most two bytes
     char* out = result.data();
     for (std::size_t i = 0; i < n; ++i) {
+        if (n - i >= kUnitsAtOnce && NarrowPlain(units + i, out)) {
+            i += kUnitsAtOnce - 1;
+            out += kUnitsAtOnce;
+            continue;
+        }
         const char16_t unit = units[i];
         if (unit < 0x80 && unit != u'\r' && unit != u'\n') [[likely]] {
             *out++ = static_cast<char>(unit);

@@ -10,7 +10,7 @@ set -euo pipefail
 program=$1 desktop=$2 screen=$3 want_x=$4 want_y=$5 want_size=${6:-1199x359} screenshot=${7:-}
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
-  exec env INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$@"
+  exec "$(dirname "$0")/../vcl/run-under-xvfb.sh" --screen "$screen" env INSIDE_XVFB=1 "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM

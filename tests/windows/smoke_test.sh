@@ -50,13 +50,19 @@ fail() {
   import -window root "$screenshot" 2>/dev/null && echo "screenshot: $screenshot"
   exit 1
 }
-window=
-for _ in $(seq 120); do
-  window=$(xdotool search --onlyvisible --name 'Event-Handlern' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
-  sleep 0.5
-done
+# The first visible window whose name matches, polled every half second for
+# at most TRIES times, while the program runs; empty if none showed.
+find_window() { # NAME TRIES
+  local id
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return; }
+    kill -0 "$program" 2>/dev/null || return
+    sleep 0.5
+  done
+}
+window=$(find_window 'Event-Handlern' 120)
+kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
 [ -n "$window" ] || fail "no window within a minute"
 echo "window: $(xdotool getwindowname "$window")"
 # Keys and clicks go through XTEST, as from a real keyboard and mouse, to the
@@ -87,12 +93,7 @@ import -window root "$screenshot" && echo "screenshot: $screenshot"
 # The event monitor: F12 in the window opens it beside the window, its log
 # has the focus; all entries selected and copied name the road's handlers.
 xdotool key F12
-monitor=
-for _ in $(seq 40); do
-  monitor=$(xdotool search --onlyvisible --name '^Ereignisanzeige$' 2>/dev/null | head -n 1)
-  [ -n "$monitor" ] && break
-  sleep 0.5
-done
+monitor=$(find_window '^Ereignisanzeige$' 40)
 [ -n "$monitor" ] || fail "F12 opened no Ereignisanzeige within 20 s"
 xdotool windowfocus --sync "$monitor"
 sleep 1
@@ -120,12 +121,7 @@ copy_from() { # WINDOW X Y: the text of the field there, by Ctrl+A Ctrl+C
   timeout 10 xclip -o -selection clipboard 2>/dev/null
 }
 xdotool key F11
-analysis=
-for _ in $(seq 40); do
-  analysis=$(xdotool search --onlyvisible --name '^Kryptoanalyse$' 2>/dev/null | head -n 1)
-  [ -n "$analysis" ] && break
-  sleep 0.5
-done
+analysis=$(find_window '^Kryptoanalyse$' 40)
 [ -n "$analysis" ] || fail "F11 opened no Kryptoanalyse within 20 s"
 eval "$(xdotool getwindowgeometry --shell "$analysis")"
 echo "analysis window: ${WIDTH}x$HEIGHT at $X,$Y"

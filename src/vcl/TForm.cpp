@@ -55,13 +55,20 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
     // Shown by whatever way (Show, or the widget's own show by a key), the
-    // form counts as visible again, so that its controls fire, and opens
-    // wholly on its screen. The show event comes before the window maps.
+    // form opens wholly on its screen, placed before Qt makes and maps its
+    // window (moved in the show event instead, under Wine it opened askew).
+    void setVisible(bool visible) override {
+        if (visible && form != nullptr && !isVisible()) {
+            form->PlaceOnScreen();
+        }
+        TopLevelWidget::setVisible(visible);
+    }
+    // Shown by whatever way, the form counts as visible again, so that its
+    // controls fire: a window closed and shown anew by a key, for one.
     void showEvent(QShowEvent* event) override {
         TopLevelWidget::showEvent(event);
         if (form != nullptr && !event->spontaneous()) {
             form->visible_ = true;
-            form->PlaceOnScreen();
         }
     }
     void closeEvent(QCloseEvent* event) override {

@@ -9,7 +9,11 @@
 #   many short runs of a test suite do not each pay Wine's start-up.
 # - Into a pipe, the program's stderr arrives once it has ended, so that the
 #   caller is not held by the Wine helpers it started (see below).
-# Usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]
+# Usage: wine-run.sh [--new-server] PROGRAM.exe [ARGUMENTS...]
+#          (--new-server: the prefix's wine server is ended first, so that
+#          the program's windows appear on this caller's X display: a server
+#          draws on the display its desktop process was started with, and
+#          that process outlives the last program by a moment)
 #        wine-run.sh --prepare   (make the prefix and start the server only;
 #                                 the first start takes half a minute)
 set -euo pipefail
@@ -35,6 +39,12 @@ while IFS='=' read -r name _; do
     QT_*) export "WINE$name=${!name}" ;;
   esac
 done < <(env)
+
+if [ "${1:-}" = --new-server ]; then
+  shift
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+fi
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 (

@@ -134,10 +134,8 @@ installed "$version"
 # program started then shows its window there, not on the smoke test's X
 # server. So the program gets a wine server of its own, as a person's
 # program starts in their session after the install.
-WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
-WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -w 2>/dev/null
 if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "$work/installed.png" \
-  "$wine_run" "C:\\Program Files\\$name\\$name.exe" >"$work/smoke.log" 2>&1; then
+  "$wine_run" --new-server "C:\\Program Files\\$name\\$name.exe" >"$work/smoke.log" 2>&1; then
   cat "$work/smoke.log"
   fail "the installed program's window did not do its work"
 else

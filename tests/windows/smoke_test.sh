@@ -140,6 +140,9 @@ done
 verdict=$(copy_from "$analysis" "${analysis_verdict[@]}")
 echo "analysis: '$verdict'"
 [[ $verdict == "Vermuteter Schlüssel: "[A-Z]* ]] || fail "the analysis shows no key: '$verdict'"
+# F11 again: back to the window.
+xdotool key F11
+sleep 1
 
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 for _ in $(seq 60); do

@@ -38,6 +38,12 @@ __m128i Units(const char16_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
+// All ones in the units that are CR or LF.
+__m128i CrOrLf(__m128i units) {
+    return _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
+                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r')));
+}
+
 // True where none of the sixteen bytes is 0x80..0x9F, the bytes that map to
 // code points of their own: each then widens to the code point of its value.
 bool WidenPlain(const char* in, QChar* out) {
@@ -59,9 +65,7 @@ bool NarrowPlain(const char16_t* in, char* out) {
     const __m128i units = Units(in);
     const __m128i ascii = _mm_cmpeq_epi16(
         _mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), _mm_setzero_si128());
-    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
-                                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r')));
-    if (_mm_movemask_epi8(_mm_andnot_si128(breaks, ascii)) != 0xFFFF) {
+    if (_mm_movemask_epi8(_mm_andnot_si128(CrOrLf(units), ascii)) != 0xFFFF) {
         return false;
     }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
@@ -78,8 +82,7 @@ bool AllLatin1(const char16_t* in) {
 bool NoBreak(const char16_t* in) {
     const __m128i units = Units(in);
     const __m128i breaks = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')),
-                     _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\r'))),
+        CrOrLf(units),
         _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x2028))),
                      _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x2029)))));
     return _mm_movemask_epi8(breaks) == 0;

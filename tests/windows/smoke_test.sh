@@ -61,6 +61,25 @@ find_window() { # NAME TRIES
     sleep 0.5
   done
 }
+copy_from() { # WINDOW X Y: the text of the field there, by Ctrl+A Ctrl+C
+  printf '' | xclip -selection clipboard 2>/dev/null
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  xdotool key --delay 100 ctrl+a ctrl+c
+  sleep 0.5
+  timeout 10 xclip -o -selection clipboard 2>/dev/null
+}
+# The field's text once it is WANT, copied once a second at most TRIES
+# times (the program works through the keys at its own pace); else the
+# last text copied.
+copy_until() { # WINDOW X Y WANT TRIES
+  local got
+  for _ in $(seq "$5"); do
+    got=$(copy_from "$1" "$2" "$3")
+    [ "$got" = "$4" ] && break
+    sleep 1
+  done
+  echo "$got"
+}
 window=$(find_window 'Event-Handlern' 120)
 kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
 [ -n "$window" ] || fail "no window within a minute"
@@ -76,16 +95,7 @@ xdotool key --delay 50 ctrl+a
 xdotool type --delay 50 "$text"
 xdotool key --delay 200 Tab Tab space shift+Tab Return
 
-# Copies the output memo until it holds the result, for at most 30 s: the
-# program works through the keys at its own pace.
-got=
-for _ in $(seq 30); do
-  xdotool mousemove --window "$window" "${output_memo[@]}" click 1
-  xdotool key --delay 100 ctrl+a ctrl+c
-  got=$(timeout 10 xclip -o -selection clipboard 2>/dev/null)
-  [ "$got" = "$want" ] && break
-  sleep 1
-done
+got=$(copy_until "$window" "${output_memo[@]}" "$want" 30)
 echo "output memo: '$got'"
 import -window root "$screenshot" && echo "screenshot: $screenshot"
 [ "$got" = "$want" ] || fail "the output memo holds '$got', not '$want'"
@@ -113,13 +123,6 @@ grep -q "Memo3\.Text: .*$want" <<<"$entries" || fail "the monitor lists no chang
 xdotool key F12
 sleep 1
 
-copy_from() { # WINDOW X Y: the text of the field there, by Ctrl+A Ctrl+C
-  printf '' | xclip -selection clipboard 2>/dev/null
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  xdotool key --delay 100 ctrl+a ctrl+c
-  sleep 0.5
-  timeout 10 xclip -o -selection clipboard 2>/dev/null
-}
 xdotool key F11
 analysis=$(find_window '^Kryptoanalyse$' 40)
 [ -n "$analysis" ] || fail "F11 opened no Kryptoanalyse within 20 s"
@@ -130,12 +133,7 @@ echo "analysis window: ${WIDTH}x$HEIGHT at $X,$Y"
 xdotool windowfocus --sync "$analysis"
 sleep 1
 xdotool key space # its first button takes over the output and analyses it
-taken=
-for _ in $(seq 10); do
-  taken=$(copy_from "$analysis" "${analysis_memo[@]}")
-  [ "$taken" = "$want" ] && break
-  sleep 1
-done
+taken=$(copy_until "$analysis" "${analysis_memo[@]}" "$want" 10)
 [ "$taken" = "$want" ] || fail "the analysis window took over '$taken', not '$want'"
 verdict=$(copy_from "$analysis" "${analysis_verdict[@]}")
 echo "analysis: '$verdict'"

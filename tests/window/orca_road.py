@@ -3,7 +3,8 @@
 user walks the whole road by keys: every stop must be spoken with its name,
 role and value, each name once, and every handler's result must be heard.
 At the end F12 opens the event monitor, whose entries are heard, and F12
-again returns to the window.
+again returns to the window; F11 then opens the analysis window, heard at
+its first button, and F11 again returns.
 
 Orca runs without a voice on the private session bus this test is started
 on, with its own temporary home and settings; the program starts after it,
@@ -171,6 +172,10 @@ ROAD = [
     ("entry opened", ["Return"], ["Edit1\\.Text: .*"], []),
     # F12 again: back in the main window where the user left it.
     ("back", ["F12"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
+    # F11 opens the analysis window, at its first button; F11 again returns.
+    ("analysis", ["F11"],
+     ["Kryptoanalyse frame.", "Ausgabetext übernehmen push button\\..*"], ["Kryptoanalyse"]),
+    ("back from analysis", ["F11"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
 ]
 
 

@@ -40,7 +40,7 @@ key_steps=6
 key=H
 alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
 shifted=${alphabet:7}${alphabet:0:7}
-want=$(tr -cd 'A-Za-z' <<<"$text" | tr a-z A-Z | tr "$alphabet" "$shifted")
+want=$(tr -cd '[:alpha:]' <<<"$text" | tr '[:lower:]' '[:upper:]' | tr "$alphabet" "$shifted")
 
 work=$(mktemp -d)
 program=
@@ -69,7 +69,8 @@ Xvfb -displayfd 3 -screen 0 "${screen[0]}x${screen[1]}x24" -nolisten tcp \
   3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 poll 100 grep -q '^[0-9]' "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 
 "$@" &
 program=$!

@@ -10,10 +10,11 @@
 # the analysis window, which must open wholly on the screen (it is designed
 # to the right of the window, past the edge of this one), take over the
 # output with its first button and name the key with certainty. After F12
-# and F11 again the focus must be back in the window.
-# Every wait is on a condition (a window shown, a field's text, the focus),
-# polled with a bound, never a fixed sleep: under Wine the program's pace
-# varies with the machine's load.
+# and F11 again the keys must reach the window again, at the output memo
+# where the focus was left.
+# Every wait is on a condition (a window shown, a field's text, where the
+# keys go), polled with a bound, never a fixed sleep: under Wine the
+# program's pace varies with the machine's load.
 # Usage: smoke_test.sh SCREENSHOT.png COMMAND [ARGUMENTS...]
 #   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe)
 set -uo pipefail
@@ -93,10 +94,6 @@ find_window() { # NAME TRIES
     sleep 0.2
   done
 }
-# The top-level window that has the keyboard focus is WINDOW.
-has_focus() { # WINDOW
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
-}
 # The clipboard's text once something other than the empty text it was
 # given put it there, polled for at most five seconds; else empty.
 clipboard() {
@@ -124,6 +121,16 @@ copy_until() { # WINDOW X Y WANT TRIES
     running || break
   done
   echo "$got"
+}
+# The keys typed reach the window's output memo, where the user left the
+# focus: Ctrl+A Ctrl+C copy its text (in the monitor or the analysis window
+# they copy something else, or nothing). Asked by keys, not by the X
+# server's focus: without a window manager Wine leaves that where xdotool
+# put it and hands the keys to the window Windows has activated.
+keys_reach_output_memo() {
+  printf '' | xclip -selection clipboard 2>/dev/null
+  xdotool key --delay 100 ctrl+a ctrl+c
+  [ "$(clipboard)" = "$want" ]
 }
 # The monitor's entries (the focus in its list: all selected and copied)
 # once every pattern given is in them, copied at most TRIES times; else the
@@ -188,9 +195,9 @@ grep -v '^    ' <<<"$entries"
 for pattern in "${patterns[@]}"; do
   grep -q -- "$pattern" <<<"$entries" || fail "the monitor lists no entry '$pattern'"
 done
-# F12 again: back to the window.
+# F12 again: back to the window, where the focus was.
 xdotool key F12
-poll 50 has_focus "$window" || fail "after F12 again the focus is not back in the window"
+poll 10 keys_reach_output_memo || fail "after F12 again the keys do not reach the window's output memo"
 
 xdotool key F11
 analysis=$(find_window '^Kryptoanalyse$' 100)
@@ -200,7 +207,6 @@ echo "analysis window: ${WIDTH}x$HEIGHT at $X,$Y"
 ((X >= 0 && Y >= 0 && X + WIDTH <= screen[0] && Y + HEIGHT <= screen[1])) ||
   fail "the analysis window (${WIDTH}x$HEIGHT at $X,$Y) is not wholly on the ${screen[0]}x${screen[1]} screen"
 xdotool windowfocus --sync "$analysis"
-poll 50 has_focus "$analysis" || fail "the analysis window did not take the focus"
 xdotool key space # its first button takes over the output and analyses it
 taken=$(copy_until "$analysis" "${analysis_memo[@]}" "$want" 10)
 [ "$taken" = "$want" ] || fail "the analysis window took over '$taken', not '$want'"
@@ -209,9 +215,9 @@ verdict_want="Vermuteter Schlüssel: $key"
 verdict=$(copy_until "$analysis" "${analysis_verdict[@]}" "$verdict_want" 10)
 echo "analysis: '$verdict'"
 [ "$verdict" = "$verdict_want" ] || fail "the analysis says '$verdict', not '$verdict_want'"
-# F11 again: back to the window.
+# F11 again: back to the window, where the focus was.
 xdotool key F11
-poll 50 has_focus "$window" || fail "after F11 again the focus is not back in the window"
+poll 10 keys_reach_output_memo || fail "after F11 again the keys do not reach the window's output memo"
 
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 poll 150 eval '! running' || fail "the window is still open 30 s after Schließen"

@@ -8,12 +8,13 @@
 # /qn) that leaves no file, Start menu entry or "Apps" entry behind, read
 # from a registry that could be read.
 # Usage: msi_test.sh MAKE-MSI WXS TREE ICON VERSION WINE-RUN PROGRAM-NAME DISPLAY-NAME
-#          EVENTS-ENTRY ANALYSE-ENTRY
+#          EVENTS-ENTRY ANALYSE-ENTRY [FOREGROUND.exe]
 #   TREE: the installed program, or the build folder to install it from;
-#   VERSION: three numbers
+#   VERSION: three numbers; FOREGROUND.exe: the smoke test's way to ask
+#   which window Windows has activated
 set -uo pipefail
 make_msi=$1 wxs=$2 tree=$3 icon=$4 version=$5 wine_run=$6 name=$7 display_name=$8 events_entry=$9
-analyse_entry=${10}
+analyse_entry=${10} foreground_exe=${11:-}
 
 work=$(mktemp -d)
 export QUENDREL_WINEPREFIX="$work/wine"
@@ -148,7 +149,9 @@ installed "$version"
 # program started then shows its window there, not on the smoke test's X
 # server. So the program gets a wine server of its own, as a person's
 # program starts in their session after the install.
-if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "$work/installed.png" \
+smoke_options=()
+[ -n "$foreground_exe" ] && smoke_options=(--foreground-window "$wine_run" "$foreground_exe")
+if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "${smoke_options[@]}" "$work/installed.png" \
   "$wine_run" --new-server "C:\\Program Files\\$name\\$name.exe" >"$work/smoke.log" 2>&1; then
   cat "$work/smoke.log"
   fail "the installed program's window did not do its work"

@@ -9,15 +9,23 @@
 # entries (all selected, copied) must name the handlers of the road, and F11
 # the analysis window, which must open wholly on the screen (it is designed
 # to the right of the window, past the edge of this one), take over the
-# output with its first button and name the key with certainty. After F12
-# and F11 again the keys must reach the window again, at the output memo
-# where the focus was left.
-# Every wait is on a condition (a window shown, a field's text, where the
-# keys go), polled with a bound, never a fixed sleep: under Wine the
-# program's pace varies with the machine's load.
-# Usage: smoke_test.sh SCREENSHOT.png COMMAND [ARGUMENTS...]
-#   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe)
+# output with its first button and name the key with certainty. Each of the
+# two opens with the focus, and after F12 and F11 again the focus must be
+# back in the window.
+# Every wait is on a condition (a window shown, a field's text, the focus),
+# polled with a bound, never a fixed sleep: under Wine the program's pace
+# varies with the machine's load.
+# Usage: smoke_test.sh [--foreground-window WINE-RUN FOREGROUND.exe] SCREENSHOT.png
+#          COMMAND [ARGUMENTS...]
+#   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe;
+#   FOREGROUND.exe prints the title of the window Windows has activated:
+#   under Wine the keys' way is asked of it, see in_front below)
 set -uo pipefail
+foreground=()
+if [ "${1:-}" = --foreground-window ]; then
+  foreground=("$2" "$3")
+  shift 3
+fi
 screenshot=$1
 shift
 
@@ -122,15 +130,22 @@ copy_until() { # WINDOW X Y WANT TRIES
   done
   echo "$got"
 }
-# The keys typed reach the window's output memo, where the user left the
-# focus: Ctrl+A Ctrl+C copy its text (in the monitor or the analysis window
-# they copy something else, or nothing). Asked by keys, not by the X
-# server's focus: without a window manager Wine leaves that where xdotool
-# put it and hands the keys to the window Windows has activated.
-keys_reach_output_memo() {
-  printf '' | xclip -selection clipboard 2>/dev/null
-  xdotool key --delay 100 ctrl+a ctrl+c
-  [ "$(clipboard)" = "$want" ]
+# The window named TITLE has the focus. Under Wine, the window Windows has
+# activated (FOREGROUND.exe asked): without a window manager Wine leaves the
+# X server's focus where xdotool put it, whichever window Windows gives the
+# keys. Elsewhere, the keys typed reach the main window's output memo, where
+# the user left the focus: Ctrl+A Ctrl+C copy its text (in the monitor or the
+# analysis window they copy something else, or nothing).
+in_front() { # TITLE
+  if [ ${#foreground[@]} -gt 0 ]; then
+    [ "$("${foreground[@]}" 2>/dev/null | tr -d '\r')" = "$1" ]
+  elif [ "$1" = "$title" ]; then
+    printf '' | xclip -selection clipboard 2>/dev/null
+    xdotool key --delay 100 ctrl+a ctrl+c
+    [ "$(clipboard)" = "$want" ]
+  else
+    [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]
+  fi
 }
 # The monitor's entries (the focus in its list: all selected and copied)
 # once every pattern given is in them, copied at most TRIES times; else the
@@ -157,7 +172,8 @@ monitor_entries() { # TRIES PATTERN...
 window=$(find_window 'Event-Handlern' 300)
 running || fail "the program ended before its window showed"
 [ -n "$window" ] || fail "no window within a minute"
-echo "window: $(xdotool getwindowname "$window")"
+title=$(xdotool getwindowname "$window")
+echo "window: $title"
 # Keys and clicks go through XTEST, as from a real keyboard and mouse, to the
 # window that has the focus (not sent to a window: Wine takes those as
 # synthetic). --sync waits until the window has it; keys typed from then on
@@ -182,6 +198,7 @@ import -window root "$screenshot" && echo "screenshot: $screenshot"
 xdotool key F12
 monitor=$(find_window '^Ereignisanzeige$' 100)
 [ -n "$monitor" ] || fail "F12 opened no Ereignisanzeige within 20 s"
+poll 20 in_front Ereignisanzeige || fail "the Ereignisanzeige opened without the focus"
 xdotool windowfocus --sync "$monitor"
 patterns=()
 for handler in FormCreate UpDown1Click BitBtn3Click BitBtn2Click; do
@@ -197,7 +214,7 @@ for pattern in "${patterns[@]}"; do
 done
 # F12 again: back to the window, where the focus was.
 xdotool key F12
-poll 10 keys_reach_output_memo || fail "after F12 again the keys do not reach the window's output memo"
+poll 20 in_front "$title" || fail "after F12 again the focus is not back in the window"
 
 xdotool key F11
 analysis=$(find_window '^Kryptoanalyse$' 100)
@@ -206,6 +223,7 @@ eval "$(xdotool getwindowgeometry --shell "$analysis")"
 echo "analysis window: ${WIDTH}x$HEIGHT at $X,$Y"
 ((X >= 0 && Y >= 0 && X + WIDTH <= screen[0] && Y + HEIGHT <= screen[1])) ||
   fail "the analysis window (${WIDTH}x$HEIGHT at $X,$Y) is not wholly on the ${screen[0]}x${screen[1]} screen"
+poll 20 in_front Kryptoanalyse || fail "the Kryptoanalyse opened without the focus"
 xdotool windowfocus --sync "$analysis"
 xdotool key space # its first button takes over the output and analyses it
 taken=$(copy_until "$analysis" "${analysis_memo[@]}" "$want" 10)
@@ -217,7 +235,7 @@ echo "analysis: '$verdict'"
 [ "$verdict" = "$verdict_want" ] || fail "the analysis says '$verdict', not '$verdict_want'"
 # F11 again: back to the window, where the focus was.
 xdotool key F11
-poll 10 keys_reach_output_memo || fail "after F11 again the keys do not reach the window's output memo"
+poll 20 in_front "$title" || fail "after F11 again the focus is not back in the window"
 
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 poll 150 eval '! running' || fail "the window is still open 30 s after Schließen"

@@ -18,8 +18,9 @@
 # Usage: smoke_test.sh [--foreground-window WINE-RUN FOREGROUND.exe] SCREENSHOT.png
 #          COMMAND [ARGUMENTS...]
 #   (COMMAND starts the program, e.g. wine-run.sh quendrelproject.exe;
-#   FOREGROUND.exe prints the title of the window Windows has activated:
-#   under Wine the keys' way is asked of it, see in_front below)
+#   FOREGROUND.exe, run by WINE-RUN, prints the title of the window Windows
+#   holds in the foreground; without it the focus is checked by keys, see
+#   in_front below)
 set -uo pipefail
 foreground=()
 if [ "${1:-}" = --foreground-window ]; then

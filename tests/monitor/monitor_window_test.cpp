@@ -175,6 +175,21 @@ TEST_F(MonitorWindowTest, TheFilterKeepsTheEntriesThatTouchAComponent) {
     }
     filter->setCurrentIndex(0);
     EXPECT_EQ(Entries().size(), 4);
+
+    // Set before they arrive, the filter sorts the new runs too: the
+    // grouping touches Memo3, the arrow does not.
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Memo3")));
+    ActivateMain();
+    wintest::ClickArrow(btNext);
+    Click(Form1->BitBtn7);
+    QStringList handlers;
+    for (const QString& entry : Entries()) {
+        handlers << entry.section(QLatin1Char('.'), -1);
+    }
+    EXPECT_EQ(handlers.join(QLatin1Char(' ')).toStdString(),
+              "BitBtn2Click BitBtn7Click BitBtn7Click");
+    filter->setCurrentIndex(0);
+    EXPECT_EQ(Entries().size(), 6);
 }
 
 TEST_F(MonitorWindowTest, CopyPutsTheSelectedEntriesAsPlainTextOnTheClipboard) {
@@ -229,9 +244,18 @@ TEST_F(MonitorWindowTest, TheInspectorShowsBindingsAndWhichHandlerSetAProperty) 
         inspector->Lines().contains(QStringLiteral("Enabled = false, gesetzt von BitBtn2Click")))
         << inspector->Lines().join('\n').toStdString();
 
+    // Later runs of other handlers leave who set it as it was.
+    ActivateMain();
+    wintest::ClickArrow(btNext);
+    Click(Form1->BitBtn4);
+    Settle();
     ASSERT_TRUE(inspector->Select(QStringLiteral("Memo3")));
     EXPECT_TRUE(inspector->Lines().contains(
         QStringLiteral("Text = 9 Zeichen \u201EIBMMPXFMU\u201C, gesetzt von BitBtn2Click")))
+        << inspector->Lines().join('\n').toStdString();
+    ASSERT_TRUE(inspector->Select(QStringLiteral("BitBtn2")));
+    EXPECT_TRUE(
+        inspector->Lines().contains(QStringLiteral("Enabled = false, gesetzt von BitBtn2Click")))
         << inspector->Lines().join('\n').toStdString();
 }
 

@@ -241,11 +241,18 @@ void EventMonitor::Update() {
     if (!paused_ && !held_.empty()) {
         std::vector<RunView> adding;
         adding.swap(held_);
+        // One announcement for what came in, however many runs that was:
+        // the newest the user set off. A paint runs whenever a window opens
+        // or is uncovered; said each time, it would drown out the user's own.
+        const auto heard = std::find_if(adding.rbegin(), adding.rend(), [](const RunView& run) {
+            return run.event != QLatin1String("OnPaint");
+        });
+        if (heard != adding.rend()) {
+            Announce(*heard);
+        }
         for (RunView& run : adding) {
             AddRun(std::move(run));
         }
-        // One announcement for what came in, however many runs that was.
-        Announce(shown_.back()->run);
     }
     // The inspector follows the window live, paused or not.
     if (!runs.empty()) {

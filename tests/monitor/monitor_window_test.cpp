@@ -1,6 +1,7 @@
 // The monitor driven as a person would, beside the real main window and fed
 // by the real record: stepping, pause, clear, filter, copy, the inspector,
 // the announcements and the keyboard.
+#include "analyse.h"
 #include "monitor/Inspector.h"
 #include "monitor/SourcePane.h"
 #include "monitor_fixture.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -286,6 +288,39 @@ TEST_F(MonitorWindowTest, AScreenReaderHearsOneShortAnnouncementPerRun) {
     Settle();
     ASSERT_EQ(mine().size(), 2u);
     EXPECT_EQ(mine()[1], QStringLiteral("BitBtn2 ist deaktiviert \u2013 kein Handler aufgerufen"));
+}
+
+// A paint runs whenever the window system asks for one. It is listed like
+// any handler run, but not said: opening the analysis window is not heard
+// as "PaintBox1Paint: 0 \u00C4nderungen", and a click is heard by its own
+// handler, not by the paint it brings about.
+TEST_F(MonitorWindowTest, PaintsAreListedButNotAnnounced) {
+    HeardAnnouncements heard;
+    Application->CreateForm(Form2);
+    const auto closeForm2 = qScopeGuard([] {
+        delete Form2;
+        Form2 = nullptr;
+    });
+    Form2->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2->Handle()));
+    const auto paints = [this] {
+        return static_cast<int>(Entries().filter(QStringLiteral(".PaintBox1Paint")).size());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints() > 0; }));
+
+    Form2->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2->Handle()));
+    wintest::PasteReplacingAll(Form2->Memo1, QStringLiteral("Ein Text, der analysiert wird"));
+    const int paintsBefore = paints();
+    Click(Form2->BitBtn2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints() > paintsBefore; }));
+    Settle();
+    const auto said = [&](const QString& start) {
+        return std::count_if(heard.messages.begin(), heard.messages.end(),
+                             [&](const QString& m) { return m.startsWith(start); });
+    };
+    EXPECT_EQ(said(QStringLiteral("PaintBox1Paint")), 0);
+    EXPECT_EQ(said(QStringLiteral("BitBtn2Click: ")), 1);
 }
 
 TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEntry) {

@@ -8,6 +8,7 @@
 #include "tests/common/heard_announcements.h"
 #include "vcl/EventRecord.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +16,9 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
 
 namespace montest {
@@ -356,6 +360,68 @@ TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEnt
     const QTreeWidgetItem* row = monitor->Log()->currentItem();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->text(0).startsWith(QStringLiteral("BitBtn2.Enabled: false")));
+}
+
+// Qt's offscreen platform has no accessibility bridge: while this lives,
+// the names of the items Qt tells a screen reader have the focus are kept
+// where Qt hands them to the bridge.
+class FocusHeard {
+public:
+    FocusHeard() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&Heard);
+        names().clear();
+    }
+    ~FocusHeard() {
+        QAccessible::installUpdateHandler(previous_);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    FocusHeard(const FocusHeard&) = delete;
+    FocusHeard& operator=(const FocusHeard&) = delete;
+
+    // The focus events in order: an item's name, or the widget's.
+    static QStringList& names() {
+        static QStringList heard;
+        return heard;
+    }
+
+private:
+    static void Heard(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            names() << (iface != nullptr ? iface->text(QAccessible::Name) : QString());
+        }
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// F12 shows the monitor and activates it, its list taking the focus at the
+// newest entry: the list is heard by its name, then that entry.
+TEST_F(MonitorWindowTest, OpenedTheMonitorTellsTheScreenReaderTheNewestEntry) {
+    CleanHalloWelt();
+    Click(Form1->BitBtn2);
+    Settle();
+    FocusHeard heard;
+    monitor::EventMonitor opened(Form1, monitor::RecordSource());
+    opened.show();
+    opened.raise();
+    opened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+    const QString newest = opened.EntryTitles().back();
+    ASSERT_TRUE(newest.endsWith(QStringLiteral("BitBtn2Click"))) << newest.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusHeard::names().endsWith(newest); }))
+        << FocusHeard::names().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(opened.SelectedEntry(), opened.EntryTitles().size() - 1);
+
+    // Back from the main window by a key, the list is heard where it was left.
+    ActivateMain();
+    opened.SelectEntry(1);
+    FocusHeard::names().clear();
+    opened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+    const QString left = opened.EntryTitles()[1];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusHeard::names().endsWith(left); }))
+        << FocusHeard::names().join(QStringLiteral(" | ")).toStdString();
 }
 
 // What a user may paste: NUL, emoji, a lone surrogate, a right-to-left mark,

@@ -281,8 +281,9 @@ void EventMonitor::Update() {
         std::vector<RunView> adding;
         adding.swap(held_);
         // One announcement for what came in, however many runs that was:
-        // the newest the user set off. A paint runs whenever a window opens
-        // or is uncovered; said each time, it would drown out the user's own.
+        // the newest that is not a paint. The window system sets off a paint
+        // whenever a window opens or is uncovered; said each time, it would
+        // drown out what the user did.
         const auto heard = std::find_if(adding.rbegin(), adding.rend(), [](const RunView& run) {
             return run.event != QLatin1String("OnPaint");
         });

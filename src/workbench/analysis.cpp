@@ -144,6 +144,8 @@ FrequencyAnalysis AnalyseCounts(const LetterCounts& counts) {
         analysis.certainty = Certainty::UnlikeGerman;
     } else if (analysis.lead < analysis.leadNeeded) {
         analysis.certainty = Certainty::CloseRunnerUp;
+    } else if (KeyScore(counts, 0) - best.score < analysis.leadNeeded) {
+        analysis.certainty = Certainty::LooksUnencrypted;
     } else {
         analysis.certainty = Certainty::Clear;
     }

@@ -11,8 +11,9 @@
 // The analysis counts A-Z and ignores every other byte, so it expects a
 // cleaned text. It only ranks keys; it does not decide for the learner. It
 // says when its best guess is uncertain: too few letters, a runner-up too
-// close behind for the text's length, or a text that looks like German under
-// no key at all. Keys are B to Z, the ones the program offers.
+// close behind for the text's length, a text that looks like German under no
+// key at all, or one that looks German as it stands. Keys are B to Z, the
+// ones the program offers.
 //
 // The rules for "uncertain" were measured, not set by hand: on German
 // fortune cookies (Debian's fortunes-de), in disjoint windows of each length,
@@ -76,6 +77,10 @@ enum class Certainty {
     TooFewLetters, // fewer than FewestLettersForAGuess
     CloseRunnerUp, // the lead is less than LeadNeeded(letters)
     UnlikeGerman,  // even the best decryption is further than MostUnlikeGerman
+    // The best is clear of the runner-up, but the text as it stands scores
+    // less than the lead needed behind it, or better: most likely it was
+    // never encrypted (key A, which the program does not offer).
+    LooksUnencrypted,
 };
 
 struct FrequencyAnalysis {

@@ -168,6 +168,13 @@ TEST(FrequencyAnalysis, EdgeCases) {
         // X and Y in turn fit D and E best.
         {"two letters in turn", std::string(100, 'X') + std::string(100, 'Y'), 0, 200,
          Certainty::UnlikeGerman, 'U'},
+        // German as it stands: key M fits best of those offered, and clearly
+        // ahead of N, but the text itself fits better still.
+        {"not encrypted",
+         "Gr\xFC\xDF"
+         "e aus 7 St\xE4"
+         "dten",
+         0, 24, Certainty::LooksUnencrypted, 'M'},
         // Equal counts give every key the same score: a tie, kept in key order.
         {"every letter equally", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, 52,
          Certainty::CloseRunnerUp, 'B'},

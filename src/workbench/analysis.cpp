@@ -30,12 +30,25 @@ std::int64_t Total(const LetterCounts& counts) {
     return total;
 }
 
+// What each cipher letter decrypts to under each key, A (none) to Z, taken
+// once from the shift itself.
+const std::array<std::string, AlphabetLetters>& DecryptedAlphabets() {
+    static const std::array<std::string, AlphabetLetters> alphabets = [] {
+        std::array<std::string, AlphabetLetters> result;
+        for (std::size_t key = 0; key < result.size(); ++key) {
+            result[key] = ShiftText(Alphabet, AlphabetLetters, static_cast<std::uint8_t>(key),
+                                    Direction::Decrypt);
+        }
+        return result;
+    }();
+    return alphabets;
+}
+
 // Decrypting renames every letter, so the plain text has each cipher
 // letter's count under the letter it decrypts to.
 LetterCounts PlainCounts(const LetterCounts& counts, int offset) {
     const int key = (offset % AlphabetLetters + AlphabetLetters) % AlphabetLetters;
-    const std::string plain =
-        ShiftText(Alphabet, AlphabetLetters, static_cast<std::uint8_t>(key), Direction::Decrypt);
+    const std::string& plain = DecryptedAlphabets()[static_cast<std::size_t>(key)];
     LetterCounts result{};
     for (std::size_t cipher = 0; cipher < result.size(); ++cipher) {
         result[static_cast<std::size_t>(plain[cipher] - 'A')] += counts[cipher];

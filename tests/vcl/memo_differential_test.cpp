@@ -4,8 +4,11 @@
 // agree in text, selection, scroll range and position (to a fraction of a
 // pixel), undo and redo, and what a copy or cut puts on the clipboard. A
 // difference names the seed, the step, the last actions and the text around
-// the first difference. On X11 the walk also drags selections within the
-// editors, which the offscreen platform cannot.
+// the first difference. Every drop is compared, texts with a line break
+// included; where Qt's own drop would crash the plain editor, the plain
+// editor gets the text inserted at the drop point by hand instead. On X11 the
+// walk also drags selections within the editors, which the offscreen platform
+// cannot; each walk prints how many drops and drags it made.
 #include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
@@ -232,11 +235,44 @@ void DragWithin(QPlainTextEdit* editor, QPoint from, QPoint to) {
     view->removeEventFilter(&swallow);
 }
 
+// What a walk dragged and dropped, so that a run can show it did.
+struct DragsAndDrops {
+    int drops = 0;           // taken by the memo
+    int dropsInTwoLines = 0; // of those, texts with a line break
+    int dropsByHand = 0;     // where Qt's own drop would crash the plain editor
+    int drags = 0;           // selections dragged within the memo
+    int dragsDropped = 0;    // of those, drags that ended in a drop
+
+    DragsAndDrops& operator+=(const DragsAndDrops& more) {
+        drops += more.drops;
+        dropsInTwoLines += more.dropsInTwoLines;
+        dropsByHand += more.dropsByHand;
+        drags += more.drags;
+        dragsDropped += more.dragsDropped;
+        return *this;
+    }
+};
+
+// Counts the drops that reach a view.
+class DropWatch : public QObject {
+public:
+    explicit DropWatch(QWidget* view) { view->installEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen += event->type() == QEvent::Drop ? 1 : 0;
+        return false;
+    }
+};
+
 class Walk {
 public:
     Walk(MemoDifferentialTest& test, TMemo* memo, QPlainTextEdit* plain, unsigned seed)
         : memo_(memo), editor_(static_cast<QPlainTextEdit*>(memo->Handle())), plain_(plain),
           seed_(seed), random_(seed), test_(test) {}
+
+    const DragsAndDrops& Counts() const { return counts_; }
 
     // Runs the steps; false at the first difference, which it reports.
     bool Run(Shape shape, int steps) {
@@ -425,7 +461,7 @@ private:
             if (const std::optional<QPoint> from = OnTheSelection()) {
                 const QPoint to = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
                 return {Describe("drag of the selection from", *from) + Describe(" to", to),
-                        [from, to](QPlainTextEdit* e) { DragWithin(e, *from, to); }};
+                        [this, from, to](QPlainTextEdit* e) { Drag(e, *from, to); }};
             }
         }
         if (kind < 74 && !plain_->textCursor().hasSelection()) {
@@ -457,15 +493,12 @@ private:
             if (random_() % 3 == 0) {
                 text.insert(static_cast<qsizetype>(random_() % text.size()), QLatin1Char('\n'));
             }
-            if (CrashesQtsDrop(text, at)) {
-                // The plain editor would crash; the memo's drop there has a
-                // test of its own.
-                return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
-            }
             Action action{Describe(std::string(touches ? "" : "untouched ") + "drop of " +
-                                       std::to_string(text.size()) + " characters at",
+                                       std::to_string(text.size()) + " characters" +
+                                       (text.contains(QLatin1Char('\n')) ? " in two lines" : "") +
+                                       " at",
                                    at),
-                          [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+                          [this, text, at](QPlainTextEdit* e) { Drop(e, text, at); }};
             action.touches = touches;
             return action;
         }
@@ -543,23 +576,57 @@ private:
     // Whether Qt's own drop would crash: it scrolls to the caret while the
     // paragraph's layout is the one from before the drop, and reads a line
     // that is not there when the caret has run past the old end of a
-    // paragraph already laid out. Told from the plain editor, which is in the
-    // memo's state.
+    // paragraph already laid out. A text with a line break leaves the caret
+    // in a paragraph of its own, laid out afresh. Told from the plain editor
+    // before its drop, which is in the memo's state before the memo's.
     bool CrashesQtsDrop(const QString& text, QPoint at) const {
         const QTextCursor drop = plain_->cursorForPosition(at);
         const QTextBlock block = drop.block();
         const QTextLayout* lines = block.layout();
-        if (lines == nullptr || lines->lineCount() == 0) {
+        if (lines == nullptr || lines->lineCount() == 0 || text.contains(QLatin1Char('\n'))) {
             return false;
-        }
-        const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
-        if (lastBreak >= 0) {
-            return true; // the caret ends in a paragraph split off this one: not worth telling
         }
         const int caret = drop.position() - block.position() + static_cast<int>(text.size());
         const QTextLine last = lines->lineAt(lines->lineCount() - 1);
         // The old layout knows no line for the old end once the text has grown.
         return caret >= last.textStart() + last.textLength();
+    }
+
+    void Drag(QPlainTextEdit* editor, QPoint from, QPoint to) {
+        const int dropsBefore = memoDrops_.seen;
+        DragWithin(editor, from, to);
+        if (editor == editor_) {
+            ++counts_.drags;
+            counts_.dragsDropped += memoDrops_.seen > dropsBefore ? 1 : 0;
+        }
+    }
+
+    // The memo takes every drop as a person makes it. So does the plain
+    // editor, unless Qt's own drop would crash there: then the text goes in
+    // at the drop point by hand, as one step, the caret behind it and in view.
+    void Drop(QPlainTextEdit* editor, const QString& text, QPoint at) {
+        const bool twoLines = text.contains(QLatin1Char('\n'));
+        if (editor == editor_) {
+            if (DropText(editor, text, at)) {
+                ++counts_.drops;
+                counts_.dropsInTwoLines += twoLines ? 1 : 0;
+            } else {
+                ADD_FAILURE() << "seed " << seed_ << ", step " << step_
+                              << ": the memo refused a drop";
+            }
+            return;
+        }
+        if (!CrashesQtsDrop(text, at)) {
+            DropText(editor, text, at);
+            return;
+        }
+        ++counts_.dropsByHand;
+        QTextCursor place = editor->cursorForPosition(at);
+        place.beginEditBlock(); // a step of its own, which typing after it does not join
+        place.insertText(text);
+        place.endEditBlock();
+        editor->setTextCursor(place);
+        editor->ensureCursorVisible();
     }
 
     static std::string Describe(const std::string& what, QPoint at) {
@@ -667,6 +734,8 @@ private:
     int step_ = 0;
     bool trace_ = qEnvironmentVariableIsSet("QUENDREL_MEMO_WALK_TRACE");
     std::deque<std::string> log_;
+    DragsAndDrops counts_;
+    DropWatch memoDrops_{editor_->viewport()};
 };
 
 // Seeds and steps per run; QUENDREL_MEMO_WALK="first-seed seeds steps" runs more,
@@ -687,24 +756,48 @@ WalkSize WalkSizeFromEnvironment() {
     return size;
 }
 
+// Every walk drops texts, some with a line break; on X11 it also drags
+// selections, and some of those drags must end in a drop. The counts are
+// printed, so that a run shows what it did.
+void CheckDragsAndDrops(const char* walk, const DragsAndDrops& counts) {
+    std::printf("%s: %d drops (%d with a line break, %d compared with an insertion by hand), "
+                "%d drags of a selection (%d dropped)\n",
+                walk, counts.drops, counts.dropsInTwoLines, counts.dropsByHand, counts.drags,
+                counts.dragsDropped);
+    EXPECT_GT(counts.drops, 0);
+    EXPECT_GT(counts.dropsInTwoLines, 0);
+    if (DragsDrop()) {
+        EXPECT_GT(counts.drags, 0);
+        EXPECT_GT(counts.dragsDropped, 0);
+    }
+}
+
 TEST_F(MemoDifferentialTest, LettersInOneBlockBehaveAsInAPlainEditor) {
     const WalkSize size = WalkSizeFromEnvironment();
+    DragsAndDrops counts;
     for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
         Walk walk(*this, memo, plain, seed);
-        if (!walk.Run(Shape::Letters, size.steps)) {
+        const bool same = walk.Run(Shape::Letters, size.steps);
+        counts += walk.Counts();
+        if (!same) {
             return;
         }
     }
+    CheckDragsAndDrops("letters", counts);
 }
 
 TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
     const WalkSize size = WalkSizeFromEnvironment();
+    DragsAndDrops counts;
     for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
         Walk walk(*this, memo, plain, seed + 1000);
-        if (!walk.Run(Shape::GroupsOfFive, size.steps)) {
+        const bool same = walk.Run(Shape::GroupsOfFive, size.steps);
+        counts += walk.Counts();
+        if (!same) {
             return;
         }
     }
+    CheckDragsAndDrops("groups of five", counts);
 }
 
 // A drop onto a long generated text that nobody has touched yet: the memo
@@ -715,10 +808,11 @@ TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
 TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) {
     struct Case {
         const char* what;
-        int width;           // of the memo, as in the window
-        std::size_t letters; // in groups of five
-        int scrolledBefore;  // lines the view was scrolled before the assignment
-        QPointF place;       // in parts of the view's width and height
+        int width;             // of the memo, as in the window
+        std::size_t letters;   // in groups of five
+        int scrolledBefore;    // lines the view was scrolled before the assignment
+        QPointF place;         // in parts of the view's width and height
+        bool twoLines = false; // the text dropped holds a line break
     };
     const Case cases[] = {
         {"narrow memo, a line's end half-way down", 217, 33974, 0, {0.976, 0.489}},
@@ -728,9 +822,15 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         {"wide memo, low in the view", 361, 146794, 0, {0.618, 0.773}},
         {"wide memo, view off the grid, low in the view", 361, 146794, 3, {0.618, 0.773}},
         {"wide memo, view off the grid, a line's end", 361, 146794, 100, {0.995, 0.3}},
+        {"narrow memo, two lines at a line's end", 217, 33974, 0, {0.976, 0.489}, true},
+        {"wide memo, view off the grid, two lines low in the view",
+         361,
+         146794,
+         3,
+         {0.618, 0.773},
+         true},
     };
     std::mt19937 random(21);
-    const QString dropped(28, QLatin1Char('d'));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         memo->SetBounds(8, 8, c.width, 89);
@@ -751,6 +851,10 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         const QSize view = plain->viewport()->size();
         const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
                         std::min(view.height() - 1, int(c.place.y() * view.height())));
+        QString dropped(28, QLatin1Char('d'));
+        if (c.twoLines) {
+            dropped[14] = QLatin1Char('\n');
+        }
 
         EXPECT_TRUE(DropText(editor(), dropped, at));
         EXPECT_TRUE(DropText(plain, dropped, at));
@@ -758,6 +862,7 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         const std::string memoText = memo->Text();
         const std::string plainText = AsMemoText(plain->document()->toRawText());
         EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(plainText.find("d\r\nd") != std::string::npos, c.twoLines);
         EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
         EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
         EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());

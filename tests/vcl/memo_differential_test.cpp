@@ -931,4 +931,114 @@ TEST_F(MemoDifferentialTest, ADragWithinTheMemoMovesTheTextAsInAPlainEditor) {
     }
 }
 
+// A drop onto a long text the user has already worked in: typed into,
+// selected by pages, undone, resized. The memo holds it as one paragraph by
+// then and must put the drop where a plain editor does: at the point in the
+// lines shown as the drop arrives. A dropped run too long for word wrap
+// switches the memo to wrapping anywhere only once it is in; a plain editor
+// that wraps anywhere beforehand shows other lines and puts it elsewhere.
+TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
+    struct Step {
+        std::string typed;                 // typed, when not empty
+        Qt::Key key = Qt::Key_unknown;     // or a key pressed
+        Qt::KeyboardModifiers modifiers{}; // with it
+        QSize size;                        // or the memo resized, when valid
+    };
+    const auto type = [](std::string text) {
+        return Step{std::move(text), Qt::Key_unknown, {}, {}};
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return Step{{}, key, modifiers, {}};
+    };
+    const auto resize = [](int width, int height) {
+        return Step{{}, Qt::Key_unknown, {}, QSize(width, height)};
+    };
+    struct Case {
+        const char* what;
+        QSize size; // the memo's in the window
+        Shape shape;
+        std::size_t letters;
+        std::vector<Step> steps;
+        int dropped;                                 // letters dropped
+        QPointF place;                               // in parts of the view's width and height
+        QTextOption::WrapMode wrapBefore, wrapAfter; // the drop's
+    };
+    const auto words = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto anywhere = QTextOption::WrapAnywhere;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {"output memo, resized, a long run dropped near a line's end",
+         {361, 89},
+         Shape::GroupsOfFive,
+         139170, // 167,000 characters
+         {resize(473, 108), press(Qt::Key_Home, ctrl), press(Qt::Key_Right),
+          press(Qt::Key_Delete, Qt::ShiftModifier)},
+         3440,
+         {0.894, 0.284},
+         words,
+         anywhere},
+        {"middle memo, typed, resized and undone, a short text dropped",
+         {217, 89},
+         Shape::Letters,
+         358000,
+         {type("I"), press(Qt::Key_PageDown, ctrlShift), resize(245, 155), type("n "),
+          press(Qt::Key_PageDown, ctrlShift), press(Qt::Key_Z, ctrl), press(Qt::Key_PageUp, ctrl),
+          type("L X"), press(Qt::Key_Right)},
+         4,
+         {0.148, 0.313},
+         anywhere,
+         anywhere},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->SetBounds(8, 8, c.size.width(), c.size.height());
+        MatchLook();
+        Settle();
+        Assign(Generated(c.shape, c.letters, random));
+        for (const Step& step : c.steps) {
+            if (step.size.isValid()) {
+                memo->SetBounds(8, 8, step.size.width(), step.size.height());
+                MatchLook();
+                Settle();
+                continue;
+            }
+            for (QPlainTextEdit* e : {editor(), plain}) {
+                e->setFocus();
+                if (!step.typed.empty()) {
+                    QTest::keyClicks(e, step.typed.c_str());
+                } else {
+                    QTest::keyClick(e, step.key, step.modifiers);
+                }
+                Settle();
+            }
+        }
+        ASSERT_FALSE(static_cast<vcl::MemoEditor*>(editor())->HoldsLineBlocks());
+        const std::string dropped = Generated(Shape::Letters, std::size_t(c.dropped), random);
+        const QString droppedText = QString::fromLatin1(dropped.data(), qsizetype(dropped.size()));
+        const QSize view = plain->viewport()->size();
+        const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                        std::min(view.height() - 1, int(c.place.y() * view.height())));
+
+        EXPECT_EQ(editor()->wordWrapMode(), c.wrapBefore);
+        ASSERT_EQ(plain->wordWrapMode(), c.wrapBefore);
+        const int pointedAt = plain->cursorForPosition(at).position();
+
+        EXPECT_TRUE(DropText(editor(), droppedText, at));
+        EXPECT_TRUE(DropText(plain, droppedText, at));
+        Settle();
+        EXPECT_EQ(editor()->wordWrapMode(), c.wrapAfter);
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_TRUE(memoText.compare(std::size_t(pointedAt), dropped.size(), dropped) == 0)
+            << "the text dropped is not where the point was, at " << pointedAt;
+        EXPECT_EQ(editor()->textCursor().position(), pointedAt + c.dropped);
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()), ContentOffset(plain));
+    }
+}
+
 } // namespace

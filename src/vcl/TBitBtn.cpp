@@ -221,10 +221,8 @@ std::vector<std::string_view> TBitBtn::EventNames() const {
 
 void TBitBtn::Click() {
     const bool canFire = CanFire();
-    Fire("OnClick", "OnClick",
-         "Klick auf " + Name() + " \u201E" +
-             vcl::WithoutMnemonic(AnsiToQString(caption_)).toUtf8().toStdString() + "\u201C",
-         static_cast<bool>(OnClick), [this] { OnClick(this); });
+    Fire("OnClick", "OnClick", vcl::record::EventKind::Click, caption_, static_cast<bool>(OnClick),
+         [this] { OnClick(this); });
     if (!canFire) {
         return;
     }

@@ -21,20 +21,16 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     QObject::connect(buttons_, &QButtonGroup::idClicked, box(), [this](int id) {
         std::string item;
         if (id >= 0 && static_cast<std::size_t>(id) < items_.size()) {
-            item = "\u201E" +
-                   vcl::WithoutMnemonic(AnsiToQString(items_[static_cast<std::size_t>(id)]))
-                       .toUtf8()
-                       .toStdString() +
-                   "\u201C";
+            item = items_[static_cast<std::size_t>(id)];
         }
-        std::string words = Name() + ": " + item + " gew\u00E4hlt";
+        using vcl::record::EventKind;
         if (id == shownIndex_) {
-            Refuse("OnClick", "OnClick", std::move(words),
-                   item + " ist schon gew\u00E4hlt \u2013 kein Handler aufgerufen");
+            Refuse("OnClick", "OnClick", EventKind::Choice, std::move(item),
+                   vcl::record::Refusal::AlreadyChosen);
             return;
         }
         shownIndex_ = id;
-        Fire("OnClick", "OnClick", std::move(words), static_cast<bool>(OnClick),
+        Fire("OnClick", "OnClick", EventKind::Choice, std::move(item), static_cast<bool>(OnClick),
              [this] { OnClick(this); });
     });
     // Keeps the buttons spread over the box whenever its size or font changes.

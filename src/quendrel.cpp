@@ -4,6 +4,7 @@
 #include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
+#include "vcl/GermanNumbers.h"
 #include "vcl/SourceLocation.h"
 #include <charconv>
 #include <optional>
@@ -22,15 +23,6 @@ namespace {
 
 std::string Decimal(long value) {
     return std::to_string(value);
-}
-
-// With dots between groups of three digits, as German readers expect.
-std::string GroupedDecimal(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), 1, '.');
-    }
-    return digits;
 }
 
 // The one way the window warns: a modal box, with any window kept on top
@@ -64,7 +56,7 @@ bool CleanTextWillFit(std::string_view input) {
 
 void RefuseTooLongText(vcl::source_location from = vcl::source_location::current()) {
     const vcl::record::Helper helper(from);
-    ShowWarning(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".");
+    ShowWarning(texts::TooLongWarning + vcl::GroupedDecimal(LongestWorkingText) + ".");
 }
 
 } // namespace

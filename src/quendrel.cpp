@@ -29,7 +29,7 @@ std::string Decimal(long value) {
 // let down meanwhile so that the box is seen.
 void ShowWarning(const std::string& text,
                  vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     Application->NormalizeTopMosts();
     Application->MessageBox(text, texts::WarningTitle, MB_OK);
     Application->RestoreTopMosts();
@@ -55,7 +55,7 @@ bool CleanTextWillFit(std::string_view input) {
 }
 
 void RefuseTooLongText(vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     ShowWarning(texts::TooLongWarning + vcl::GroupedDecimal(LongestWorkingText) + ".");
 }
 
@@ -79,7 +79,7 @@ workbench::Direction TForm1::CurrentDirection() const {
 }
 
 void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction, Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     const workbench::ShiftTable table = workbench::FillShiftTable(offset, direction);
     StringGrid1->SetCells(0, 0, table.headers[0]);
     StringGrid1->SetCells(1, 0, table.headers[1]);
@@ -89,12 +89,12 @@ void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction,
 }
 
 void TForm1::ShowKeyPosition(Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     StatusBar1->Panels(1).SetText(Decimal(UpDown1->Position()));
 }
 
 void TForm1::ClearWork(Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     Memo1->Clear();
     Memo2->Clear();
     Memo3->Clear();
@@ -203,7 +203,7 @@ void TForm1::BitBtn2Click(TObject*) {
 // The caption tells what the next press shows: groups of five or the block.
 // Either way the memo shows the stored text, never what was typed into it.
 void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text, Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     if (button->Caption() == texts::ToggleToGroups) {
         button->SetCaption(texts::ToggleToBlock);
         memo->Clear();

@@ -5,9 +5,10 @@
 #include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
+#include "vcl/GermanNumbers.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 TForm2* Form2 = nullptr;
 
@@ -19,23 +20,10 @@ namespace {
 const std::string KeyVerdict = "Vermuteter Schl\xFCssel: ";
 const std::string Uncertain = " (unsicher)";
 
-// Numbers as German readers write them: a decimal comma, dots between
-// groups of three digits.
-std::string GermanNumber(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    const std::size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : "," + text.substr(point + 1);
-    for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3) {
-        whole.insert(static_cast<std::size_t>(at), 1, '.');
-    }
-    return whole + fraction;
-}
+using vcl::GermanDecimal;
 
 std::string Percent(double share) {
-    return GermanNumber(100 * share, 2) + " %";
+    return GermanDecimal(100 * share, 2) + " %";
 }
 
 std::string Letter(int index) {
@@ -114,7 +102,7 @@ void TForm2::AnalyseMemo() {
     if (input.size() > LongestWorkingText) {
         Application->NormalizeTopMosts();
         Application->MessageBox(texts::TooLongWarning +
-                                    GermanNumber(static_cast<double>(LongestWorkingText), 0) + ".",
+                                    GermanDecimal(static_cast<double>(LongestWorkingText), 0) + ".",
                                 texts::WarningTitle, MB_OK);
         Application->RestoreTopMosts();
         return;
@@ -130,7 +118,7 @@ void TForm2::AnalyseMemo() {
     }
     // One pass counts the letters; every key's score follows from the counts.
     Frequencies = workbench::AnalyseFrequencies(AnalysedText);
-    Edit3->SetText(GermanNumber(static_cast<double>(Frequencies.letters), 0));
+    Edit3->SetText(GermanDecimal(static_cast<double>(Frequencies.letters), 0));
     ShowLetterTable();
     ShowKeyTable();
     ShowVerdict();
@@ -142,7 +130,7 @@ void TForm2::ShowLetterTable() {
     for (int letter = 0; letter < workbench::AlphabetLetters; ++letter) {
         const auto index = static_cast<std::size_t>(letter);
         StringGrid1->SetCells(1, letter + 1,
-                              GermanNumber(static_cast<double>(Frequencies.counts[index]), 0));
+                              GermanDecimal(static_cast<double>(Frequencies.counts[index]), 0));
         StringGrid1->SetCells(2, letter + 1, Percent(shares[index]));
     }
 }
@@ -153,7 +141,7 @@ void TForm2::ShowKeyTable() {
         const workbench::RankedKey& key = Frequencies.ranking[static_cast<std::size_t>(row - 1)];
         StringGrid2->SetCells(0, row, std::string(1, key.keyLetter));
         StringGrid2->SetCells(1, row, workbench::DecryptedStart(AnalysedText, key.offset));
-        StringGrid2->SetCells(2, row, GermanNumber(key.score, 1));
+        StringGrid2->SetCells(2, row, GermanDecimal(key.score, 1));
     }
 }
 
@@ -166,24 +154,24 @@ void TForm2::ShowVerdict() {
     case workbench::Certainty::Clear:
         // Each point of lead makes the best ten times as likely as the second.
         detail = "Vorsprung vor " + std::string(1, second.keyLetter) + ": " +
-                 GermanNumber(Frequencies.lead, 1) + " Punkte (" +
+                 GermanDecimal(Frequencies.lead, 1) + " Punkte (" +
                  (Frequencies.leadFactor < 1e6
-                      ? GermanNumber(Frequencies.leadFactor, 0) + "-mal wahrscheinlicher)"
+                      ? GermanDecimal(Frequencies.leadFactor, 0) + "-mal wahrscheinlicher)"
                       : "\xFC"
                         "ber millionenfach)");
         break;
     case workbench::Certainty::TooFewLetters:
         verdict += Uncertain;
         detail =
-            "Zu wenige Buchstaben: " + GermanNumber(static_cast<double>(Frequencies.letters), 0) +
+            "Zu wenige Buchstaben: " + GermanDecimal(static_cast<double>(Frequencies.letters), 0) +
             ", sicher erst ab " +
-            GermanNumber(static_cast<double>(workbench::FewestLettersForAGuess), 0);
+            GermanDecimal(static_cast<double>(workbench::FewestLettersForAGuess), 0);
         break;
     case workbench::Certainty::CloseRunnerUp:
         verdict += Uncertain;
         detail = "Vorsprung vor " + std::string(1, second.keyLetter) + " nur " +
-                 GermanNumber(Frequencies.lead, 1) + " Punkte, n\xF6tig " +
-                 GermanNumber(Frequencies.leadNeeded, 1);
+                 GermanDecimal(Frequencies.lead, 1) + " Punkte, n\xF6tig " +
+                 GermanDecimal(Frequencies.leadNeeded, 1);
         break;
     case workbench::Certainty::LooksUnencrypted:
         verdict += Uncertain;

@@ -4,6 +4,7 @@
 #include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
+#include "vcl/GermanNumbers.h"
 #include "vcl/SourceLocation.h"
 #include <charconv>
 #include <optional>
@@ -24,20 +25,11 @@ std::string Decimal(long value) {
     return std::to_string(value);
 }
 
-// With dots between groups of three digits, as German readers expect.
-std::string GroupedDecimal(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), 1, '.');
-    }
-    return digits;
-}
-
 // The one way the window warns: a modal box, with any window kept on top
 // let down meanwhile so that the box is seen.
 void ShowWarning(const std::string& text,
                  vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     Application->NormalizeTopMosts();
     Application->MessageBox(text, texts::WarningTitle, MB_OK);
     Application->RestoreTopMosts();
@@ -63,8 +55,8 @@ bool CleanTextWillFit(std::string_view input) {
 }
 
 void RefuseTooLongText(vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::Helper helper(from);
-    ShowWarning(texts::TooLongWarning + GroupedDecimal(LongestWorkingText) + ".");
+    const vcl::record::HelperScope helper(from);
+    ShowWarning(texts::TooLongWarning + vcl::GroupedDecimal(LongestWorkingText) + ".");
 }
 
 } // namespace
@@ -87,7 +79,7 @@ workbench::Direction TForm1::CurrentDirection() const {
 }
 
 void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction, Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     const workbench::ShiftTable table = workbench::FillShiftTable(offset, direction);
     StringGrid1->SetCells(0, 0, table.headers[0]);
     StringGrid1->SetCells(1, 0, table.headers[1]);
@@ -97,12 +89,12 @@ void TForm1::ShowShiftTable(std::uint8_t offset, workbench::Direction direction,
 }
 
 void TForm1::ShowKeyPosition(Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     StatusBar1->Panels(1).SetText(Decimal(UpDown1->Position()));
 }
 
 void TForm1::ClearWork(Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     Memo1->Clear();
     Memo2->Clear();
     Memo3->Clear();
@@ -211,7 +203,7 @@ void TForm1::BitBtn2Click(TObject*) {
 // The caption tells what the next press shows: groups of five or the block.
 // Either way the memo shows the stored text, never what was typed into it.
 void TForm1::ToggleGroups(TBitBtn* button, TMemo* memo, const std::string& text, Caller from) {
-    const vcl::record::Helper helper(from);
+    const vcl::record::HelperScope helper(from);
     if (button->Caption() == texts::ToggleToGroups) {
         button->SetCaption(texts::ToggleToBlock);
         memo->Clear();

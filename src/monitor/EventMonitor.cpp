@@ -84,7 +84,7 @@ QString GermanNumber(std::uint64_t value) {
 } // namespace
 
 // A run as the log holds it, and its item.
-struct EventMonitor::Shown {
+struct EventMonitor::ListedRun {
     RunView run;
     QTreeWidgetItem* item = nullptr;
     bool filled = false;
@@ -185,7 +185,7 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     connect(log_, &QTreeWidget::currentItemChanged, this, [this] { EntryChosen(); });
     // Enter (or a double click) opens an entry and shows its first change.
     connect(log_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (item->parent() == nullptr && ShownOf(item) != nullptr) {
+        if (item->parent() == nullptr && ListedRunOf(item) != nullptr) {
             log_->setCurrentItem(item);
             Step(+1);
         }
@@ -248,8 +248,8 @@ void EventMonitor::showEvent(QShowEvent* event) {
         placed_ = true;
         PlaceBesideForm();
         // The reader starts at the newest entry.
-        if (log_->currentItem() == nullptr && !shown_.empty()) {
-            log_->setCurrentItem(shown_.back()->item);
+        if (log_->currentItem() == nullptr && !listed_.empty()) {
+            log_->setCurrentItem(listed_.back()->item);
         }
         log_->setFocus(Qt::OtherFocusReason);
     }
@@ -296,7 +296,7 @@ void EventMonitor::Update() {
 }
 
 void EventMonitor::AddRun(RunView run) {
-    auto shown = std::make_unique<Shown>();
+    auto shown = std::make_unique<ListedRun>();
     auto* item = new QTreeWidgetItem;
     QString text = run.title;
     if (!run.ran) {
@@ -315,13 +315,13 @@ void EventMonitor::AddRun(RunView run) {
     log_->addTopLevelItem(item);
     const bool wasAtEnd = log_->topLevelItemCount() <= 1 || CurrentEntry() == nullptr;
     item->setHidden(!Matches(*shown));
-    shown_.push_back(std::move(shown));
-    if (shown_.size() > kKeptRuns) {
-        const std::size_t excess = shown_.size() - kKeptRuns;
+    listed_.push_back(std::move(shown));
+    if (listed_.size() > kKeptRuns) {
+        const std::size_t excess = listed_.size() - kKeptRuns;
         for (std::size_t i = 0; i < excess; ++i) {
-            delete shown_[i]->item;
+            delete listed_[i]->item;
         }
-        shown_.erase(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(excess));
+        listed_.erase(listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(excess));
         droppedHere_ += excess;
     }
     ShowDropped();
@@ -357,7 +357,7 @@ void EventMonitor::Announce(const RunView& run) {
     }
 }
 
-const EventMonitor::Shown* EventMonitor::ShownOf(const QTreeWidgetItem* item) const {
+const EventMonitor::ListedRun* EventMonitor::ListedRunOf(const QTreeWidgetItem* item) const {
     if (item == nullptr) {
         return nullptr;
     }
@@ -367,9 +367,9 @@ const EventMonitor::Shown* EventMonitor::ShownOf(const QTreeWidgetItem* item) co
         return nullptr;
     }
     // Runs are in id order.
-    const auto at = std::lower_bound(shown_.begin(), shown_.end(), id,
+    const auto at = std::lower_bound(listed_.begin(), listed_.end(), id,
                                      [](const auto& s, std::uint64_t v) { return s->run.id < v; });
-    return at != shown_.end() && (*at)->run.id == id ? at->get() : nullptr;
+    return at != listed_.end() && (*at)->run.id == id ? at->get() : nullptr;
 }
 
 QTreeWidgetItem* EventMonitor::CurrentEntry() const {
@@ -381,7 +381,7 @@ QTreeWidgetItem* EventMonitor::CurrentEntry() const {
 }
 
 void EventMonitor::Fill(QTreeWidgetItem* entry) {
-    auto* shown = const_cast<Shown*>(ShownOf(entry));
+    auto* shown = const_cast<ListedRun*>(ListedRunOf(entry));
     if (shown == nullptr || shown->filled || entry->parent() != nullptr) {
         return;
     }
@@ -396,7 +396,7 @@ void EventMonitor::Fill(QTreeWidgetItem* entry) {
     entry->addChildren(rows);
 }
 
-bool EventMonitor::Matches(const Shown& shown) const {
+bool EventMonitor::Matches(const ListedRun& shown) const {
     if (filter_->currentIndex() <= 0) {
         return true;
     }
@@ -409,14 +409,14 @@ bool EventMonitor::Matches(const Shown& shown) const {
 }
 
 void EventMonitor::ApplyFilter() {
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         shown->item->setHidden(!Matches(*shown));
     }
 }
 
 void EventMonitor::EntryChosen() {
     QTreeWidgetItem* item = log_->currentItem();
-    const Shown* shown = ShownOf(item);
+    const ListedRun* shown = ListedRunOf(item);
     if (shown == nullptr) {
         step_ = -1;
         return;
@@ -444,7 +444,7 @@ void EventMonitor::EntryChosen() {
 
 void EventMonitor::Step(int by) {
     QTreeWidgetItem* entry = CurrentEntry();
-    const Shown* shown = ShownOf(entry);
+    const ListedRun* shown = ListedRunOf(entry);
     if (shown == nullptr) {
         return;
     }
@@ -468,7 +468,7 @@ void EventMonitor::Step(int by) {
 
 QStringList EventMonitor::EntryTitles() const {
     QStringList titles;
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         if (!shown->item->isHidden()) {
             titles << shown->item->text(0);
         }
@@ -479,7 +479,7 @@ QStringList EventMonitor::EntryTitles() const {
 QStringList EventMonitor::RowsOf(int entry) const {
     QStringList rows;
     int visible = -1;
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         if (!shown->item->isHidden() && ++visible == entry) {
             const_cast<EventMonitor*>(this)->Fill(shown->item);
             for (int i = 0; i < shown->item->childCount(); ++i) {
@@ -494,7 +494,7 @@ QStringList EventMonitor::RowsOf(int entry) const {
 int EventMonitor::SelectedEntry() const {
     const QTreeWidgetItem* entry = CurrentEntry();
     int visible = -1;
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         if (!shown->item->isHidden()) {
             ++visible;
             if (shown->item == entry) {
@@ -507,7 +507,7 @@ int EventMonitor::SelectedEntry() const {
 
 void EventMonitor::SelectEntry(int entry) {
     int visible = -1;
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         if (!shown->item->isHidden() && ++visible == entry) {
             log_->setCurrentItem(shown->item);
             return;
@@ -518,7 +518,7 @@ void EventMonitor::SelectEntry(int entry) {
 QString EventMonitor::CopyText() const {
     // Whole entries, in the log's order, for any of their rows selected.
     QStringList out;
-    for (const auto& shown : shown_) {
+    for (const auto& shown : listed_) {
         bool selected = shown->item->isSelected();
         for (int i = 0; !selected && i < shown->item->childCount(); ++i) {
             selected = shown->item->child(i)->isSelected();
@@ -550,7 +550,7 @@ void EventMonitor::ClearLog() {
     }
     held_.clear();
     log_->clear();
-    shown_.clear();
+    listed_.clear();
     droppedRow_ = nullptr;
     droppedHere_ = 0;
     step_ = -1;

@@ -105,11 +105,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct Shown;
+    struct ListedRun;
     void AddRun(RunView run);
     void Fill(QTreeWidgetItem* entry);
     void ApplyFilter();
-    bool Matches(const Shown& shown) const;
+    bool Matches(const ListedRun& shown) const;
     void EntryChosen();
     void Step(int by);
     void Copy();
@@ -117,12 +117,12 @@ private:
     void TogglePause();
     void Announce(const RunView& run);
     void ShowDropped();
-    const Shown* ShownOf(const QTreeWidgetItem* item) const;
+    const ListedRun* ListedRunOf(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* CurrentEntry() const;
 
     TForm* form_;
     std::unique_ptr<RunSource> record_;
-    std::vector<std::unique_ptr<Shown>> shown_;
+    std::vector<std::unique_ptr<ListedRun>> listed_;
     std::vector<RunView> held_; // taken from the record while paused
     std::uint64_t lastId_ = 0;
     std::uint64_t droppedSeen_ = 0;

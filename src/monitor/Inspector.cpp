@@ -11,10 +11,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace monitor {
@@ -119,52 +116,20 @@ std::vector<Property> PropertiesOf(const TControl& control) {
     return list;
 }
 
-// A form's class as the program declares it ("TForm1").
-QString ClassOf(const TControl& control) {
-    const char* mangled = typeid(control).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return QString::fromLatin1(status == 0 && plain ? plain.get() : mangled);
-}
-
 QString NameOf(const TControl& control) {
     if (!control.Name().empty()) {
         return Ansi(control.Name());
     }
     // A form without a name is named as the designer names it: its class
     // without the leading T.
-    const QString type = ClassOf(control);
+    const QString type = KindOf(control);
     return type.startsWith(QLatin1Char('T')) ? type.mid(1) : type;
 }
 
 } // namespace
 
 QString KindOf(const TControl& control) {
-    if (dynamic_cast<const TForm*>(&control) != nullptr) {
-        return ClassOf(control);
-    }
-    if (dynamic_cast<const TBitBtn*>(&control) != nullptr)
-        return QStringLiteral("TBitBtn");
-    if (dynamic_cast<const TMemo*>(&control) != nullptr)
-        return QStringLiteral("TMemo");
-    if (dynamic_cast<const TEdit*>(&control) != nullptr)
-        return QStringLiteral("TEdit");
-    if (dynamic_cast<const TStaticText*>(&control) != nullptr)
-        return QStringLiteral("TStaticText");
-    if (dynamic_cast<const TGroupBox*>(&control) != nullptr)
-        return QStringLiteral("TGroupBox");
-    if (dynamic_cast<const TRadioGroup*>(&control) != nullptr)
-        return QStringLiteral("TRadioGroup");
-    if (dynamic_cast<const TUpDown*>(&control) != nullptr)
-        return QStringLiteral("TUpDown");
-    if (dynamic_cast<const TStringGrid*>(&control) != nullptr)
-        return QStringLiteral("TStringGrid");
-    if (dynamic_cast<const TStatusBar*>(&control) != nullptr)
-        return QStringLiteral("TStatusBar");
-    if (dynamic_cast<const TPanel*>(&control) != nullptr)
-        return QStringLiteral("TPanel");
-    return QStringLiteral("TControl");
+    return QString::fromStdString(control.ClassName());
 }
 
 Inspector::Inspector(TForm* form, QWidget* parent)

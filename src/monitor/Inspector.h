@@ -38,8 +38,8 @@ private:
     QTreeWidget* details_;
 };
 
-// The kind of a component as its class names it ("TBitBtn"); a form is
-// named after itself ("TForm1").
+// The kind of a component as its class names it (ClassName(): "TBitBtn",
+// "TPaintBox"); a form is named after itself ("TForm1").
 QString KindOf(const TControl& control);
 
 } // namespace monitor

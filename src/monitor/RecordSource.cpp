@@ -63,9 +63,9 @@ RunView ViewOf(const vcl::record::Run& run) {
     return view;
 }
 
-class Record : public RunSource {
+class RecordRuns : public RunSource {
 public:
-    ~Record() override {
+    ~RecordRuns() override {
         if (listening_ >= 0) {
             vcl::record::StopListening(listening_);
         }
@@ -101,7 +101,7 @@ private:
 } // namespace
 
 std::unique_ptr<RunSource> RecordSource() {
-    return std::make_unique<Record>();
+    return std::make_unique<RecordRuns>();
 }
 
 QWidget* EventMonitorOf(TForm& form) {

@@ -307,7 +307,7 @@ void MessageBoxShown(std::string_view caption, std::string_view message,
     Publish(open, std::move(row), nullptr);
 }
 
-Helper::Helper(vcl::source_location calledFrom) {
+HelperScope::HelperScope(vcl::source_location calledFrom) {
     State& s = TheState();
     if (s.open.empty()) {
         return;
@@ -320,7 +320,7 @@ Helper::Helper(vcl::source_location calledFrom) {
     counted_ = true;
 }
 
-Helper::~Helper() {
+HelperScope::~HelperScope() {
     State& s = TheState();
     if (counted_ && !s.open.empty() && s.open.back().helperDepth > 0) {
         --s.open.back().helperDepth;

@@ -256,17 +256,17 @@ void Forget(const TControl* control);
 void MessageBoxShown(std::string_view caption, std::string_view message,
                      vcl::source_location where = {});
 
-// Helpers. A helper of a handler puts one at its top, with the caller's line
+// Helpers. A helper of a handler puts a HelperScope at its top, with the caller's line
 // taken by a defaulted parameter, so that its changes also name the
 // handler's line that called it:
 //   void TForm1::ClearWork(vcl::source_location from) {
-//       const vcl::record::Helper helper(from);
-class [[nodiscard]] Helper {
+//       const vcl::record::HelperScope helper(from);
+class [[nodiscard]] HelperScope {
 public:
-    explicit Helper(vcl::source_location calledFrom);
-    ~Helper();
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
+    explicit HelperScope(vcl::source_location calledFrom);
+    ~HelperScope();
+    HelperScope(const HelperScope&) = delete;
+    HelperScope& operator=(const HelperScope&) = delete;
 
 private:
     bool counted_ = false;
@@ -278,7 +278,7 @@ private:
 // the last: the ones between are counted, and their changes are not even
 // read, so that such a pass costs no more than its own work however long
 // the loop. A loop that cannot tell its last pass gets the count alone.
-// Also a Helper for `calledFrom`.
+// Also a HelperScope for `calledFrom`.
 class [[nodiscard]] Pass {
 public:
     Pass(vcl::source_location calledFrom, bool last);
@@ -287,7 +287,7 @@ public:
     Pass& operator=(const Pass&) = delete;
 
 private:
-    Helper helper_;
+    HelperScope helper_;
     bool counted_ = false;
 };
 

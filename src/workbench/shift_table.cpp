@@ -1,5 +1,7 @@
 #include "workbench/shift_table.h"
 
+#include "workbench/shift.h"
+
 namespace workbench {
 
 ShiftTable FillShiftTable(std::uint8_t offset, Direction direction) {
@@ -7,17 +9,9 @@ ShiftTable FillShiftTable(std::uint8_t offset, Direction direction) {
     const bool encrypt = direction == Direction::Encrypt;
     table.headers = encrypt ? std::array<std::string, 2>{"Plain", "Cipher"}
                             : std::array<std::string, 2>{"Cipher", "Plain"};
-    for (int r = 1; r <= ShiftTableRows; ++r) {
-        int v = encrypt ? r + offset : r - offset;
-        if (encrypt && v > ShiftTableRows) {
-            v -= ShiftTableRows;
-        }
-        if (!encrypt && v < 1) {
-            v += ShiftTableRows;
-        }
-        table.column0 += static_cast<char>('@' + r);
-        table.column1 += static_cast<char>(static_cast<unsigned char>('@' + v));
-    }
+    table.column0 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Each letter as the text's letters are shifted, by the same two lines.
+    table.column1 = ShiftText(table.column0, ShiftTableRows, offset, direction);
     return table;
 }
 

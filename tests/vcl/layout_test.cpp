@@ -187,7 +187,11 @@ TEST(LayoutLoading, CreatesBindsAndPlacesEveryControl) {
     EXPECT_EQ(form.Name(), "Form1") << "the owner of the form's own properties";
     EXPECT_EQ(form.Caption(), "Fenster");
     EXPECT_EQ(form.ClientWidth(), 400);
-    EXPECT_EQ(form.Components().size(), rows.size());
+    ASSERT_EQ(form.Components().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(form.Components()[i]->ClassName(), rows[i].kind) << rows[i].name;
+    }
+    EXPECT_EQ(form.ClassName(), "LayoutForm");
     ASSERT_NE(form.StringGrid1, nullptr);
     EXPECT_EQ(form.StringGrid1->ColCount(), 2);
     EXPECT_EQ(form.Memo1->Text(), "Zeile 1\r\nZeile 2");

@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include "vcl/EventHold.h"
 #include "vcl/TForm.h"
 #include "vcl/TWinControl.h"
 #include "vcl/detail/Announcer.h"
@@ -285,7 +286,11 @@ std::vector<TControl::EventBinding> TControl::Events() const {
     std::vector<EventBinding> events;
     for (const std::string_view event : EventNames()) {
         const Binding* binding = FindBinding(event);
-        events.push_back({std::string(event), binding != nullptr ? binding->handler : ""});
+        if (binding != nullptr) {
+            events.push_back({std::string(event), binding->handler, binding->design});
+        } else {
+            events.push_back({std::string(event), "", ""});
+        }
     }
     return events;
 }
@@ -294,11 +299,25 @@ void TControl::BindHandlerName(std::string_view event, std::string_view form, st
     for (Binding& binding : bindings_) {
         if (binding.event == event) {
             binding.form = form;
+            binding.handler = handler;
+            binding.design = std::move(handler);
+            return;
+        }
+    }
+    std::string design = handler;
+    bindings_.push_back(
+        {std::string(event), std::string(form), std::move(handler), std::move(design)});
+}
+
+void TControl::RebindHandlerName(std::string_view event, std::string handler) {
+    for (Binding& binding : bindings_) {
+        if (binding.event == event) {
             binding.handler = std::move(handler);
             return;
         }
     }
-    bindings_.push_back({std::string(event), std::string(form), std::move(handler)});
+    // An event the layout left unbound: its design is none.
+    bindings_.push_back({std::string(event), FormName(), std::move(handler), ""});
 }
 
 const TControl::Binding* TControl::FindBinding(std::string_view event) const {
@@ -371,15 +390,46 @@ void TControl::Refuse(std::string_view event, std::string_view label, std::strin
                           binding != nullptr ? binding->handler : "", std::move(reason));
 }
 
-void TControl::Fire(std::string_view event, std::string_view label, std::string words,
+bool TControl::Fire(std::string_view event, std::string_view label, std::string words,
                     bool handlerSet, const std::function<void()>& call) {
-    if (std::string why = WhyNotFiring(); !why.empty()) {
+    std::string why = WhyNotFiring();
+    if (why.empty() && !handlerSet) {
+        why = "kein Handler zugewiesen";
+    }
+    vcl::EventHold* hold = vcl::EventHoldInstalled();
+    if (hold != nullptr && !vcl::record::Recording()) [[unlikely]] {
+        return FireHeld(*hold, event, label, std::move(words), std::move(why), call);
+    }
+    if (!why.empty()) {
         Refuse(event, label, std::move(words), std::move(why));
-        return;
+    } else {
+        RunHandler(event, label, std::move(words), call);
     }
-    if (!handlerSet) {
-        Refuse(event, label, std::move(words), "kein Handler zugewiesen");
-        return;
+    return true;
+}
+
+bool TControl::FireHeld(vcl::EventHold& hold, std::string_view event, std::string_view label,
+                        std::string words, std::string why, const std::function<void()>& call) {
+    const Binding* binding = FindBinding(event);
+    const std::string form = FormName();
+    const vcl::HeldEvent held{this,
+                              event,
+                              words,
+                              form.empty() ? "" : "T" + form,
+                              binding != nullptr ? binding->handler : "",
+                              why};
+    if (std::optional<std::string> dropped = hold.Before(held)) {
+        Refuse(event, label, std::string(words), std::move(*dropped));
+        return false;
     }
-    RunHandler(event, label, std::move(words), call);
+    if (!why.empty()) {
+        Refuse(event, label, std::string(words), std::move(why));
+    } else {
+        RunHandler(event, label, std::string(words), call);
+    }
+    // The hook may have gone while the handler ran (its window closed).
+    if (vcl::EventHold* still = vcl::EventHoldInstalled(); still == &hold) {
+        hold.After(held);
+    }
+    return true;
 }

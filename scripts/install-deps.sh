@@ -29,8 +29,9 @@ clang=(clang libclang-rt-14-dev llvm-14)
 # The test suites and benchmarks, the X server for the tests on real X11 and
 # its tools, the accessibility bus, the screen reader whose speech the tests
 # check, xdotool to type as a person would, ImageMagick for the screenshots
-# left for a person to look at, and the package checks (with lintian).
-test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
+# left for a person to look at, the package checks (with lintian), and
+# German text nobody here wrote for the analysis to be measured on.
+test=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format fortunes-de
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core at-spi2-core python3-pyatspi dbus
   dbus-daemon orca dpkg-dev desktop-file-utils appstream lintian)
 

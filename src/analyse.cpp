@@ -164,11 +164,13 @@ void TForm2::ShowVerdict() {
     std::string detail;
     switch (Frequencies.certainty) {
     case workbench::Certainty::Clear:
+        // Each point of lead makes the best ten times as likely as the second.
         detail = "Vorsprung vor " + std::string(1, second.keyLetter) + ": " +
-                 GermanNumber(Frequencies.lead, 1);
-        if (std::isfinite(Frequencies.leadFactor)) {
-            detail += " (" + GermanNumber(Frequencies.leadFactor, 1) + "-fach)";
-        }
+                 GermanNumber(Frequencies.lead, 1) + " Punkte (" +
+                 (Frequencies.leadFactor < 1e6
+                      ? GermanNumber(Frequencies.leadFactor, 0) + "-mal wahrscheinlicher)"
+                      : "\xFC"
+                        "ber millionenfach)");
         break;
     case workbench::Certainty::TooFewLetters:
         verdict += Uncertain;
@@ -179,9 +181,13 @@ void TForm2::ShowVerdict() {
         break;
     case workbench::Certainty::CloseRunnerUp:
         verdict += Uncertain;
-        detail = std::string(1, second.keyLetter) +
-                 " liegt fast gleichauf: " + GermanNumber(best.score, 1) + " gegen " +
-                 GermanNumber(second.score, 1);
+        detail = "Vorsprung vor " + std::string(1, second.keyLetter) + " nur " +
+                 GermanNumber(Frequencies.lead, 1) + " Punkte, n\xF6tig " +
+                 GermanNumber(Frequencies.leadNeeded, 1);
+        break;
+    case workbench::Certainty::LooksUnencrypted:
+        verdict += Uncertain;
+        detail = "Unverschl\xFCsselt sieht der Text deutscher aus";
         break;
     case workbench::Certainty::UnlikeGerman:
         verdict += Uncertain;

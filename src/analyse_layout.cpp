@@ -25,8 +25,8 @@ const std::vector<TControlLayout> Controls = {
     {.name = "GroupBox3", .kind = "TGroupBox", .parent = "Form2", .left = 8, .top = 468, .width = 884, .height = 164, .caption = "Alle Schl\xFCssel", .tabOrder = 3},
     {.name = "Edit1", .kind = "TEdit", .parent = "GroupBox3", .left = 8, .top = 24, .width = 320, .height = 28, .caption = "Vermuteter Schl\xFCssel: ?", .font = VerdictFont, .properties = {{"ReadOnly", "true"}, {"AccessibleName", "Ergebnis der Analyse"}, {"AnnounceChanges", "true"}}, .tabOrder = 0},
     {.name = "Edit2", .kind = "TEdit", .parent = "GroupBox3", .left = 8, .top = 60, .width = 320, .height = 24, .caption = "", .properties = {{"ReadOnly", "true"}, {"AccessibleName", "Vorsprung vor dem zweitbesten Schl\xFCssel"}}, .tabOrder = 1},
-    {.name = "StaticText2", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 100, .width = 320, .height = 17, .caption = "Punktzahl: Chi-Quadrat-Abstand vom Deutschen,", .tabOrder = 3},
-    {.name = "StaticText3", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 118, .width = 320, .height = 17, .caption = "je kleiner, desto deutscher sieht der Text aus.", .tabOrder = 4},
+    {.name = "StaticText2", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 100, .width = 320, .height = 17, .caption = "Punktzahl: Summe von -log10(Anteil im Deutschen)", .tabOrder = 3},
+    {.name = "StaticText3", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 118, .width = 320, .height = 17, .caption = "je Buchstabe; 1 Punkt weniger: 10-mal wahrscheinlicher.", .tabOrder = 4},
     {.name = "StringGrid2", .kind = "TStringGrid", .parent = "GroupBox3", .left = 344, .top = 16, .width = 532, .height = 140, .font = KeyTableFont, .properties = {{"ColCount", "3"}, {"RowCount", "26"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "80"}, {"DefaultRowHeight", "18"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Alle Schl\xFCssel, der beste zuerst"}}, .tabOrder = 2},
 };
 // clang-format on

@@ -4,7 +4,7 @@
 # that folder is complete. Qt's CMake files hold absolute paths, so the cache
 # must stay where it was built: QUENDREL_WINDOWS_QT, by default
 # /var/cache/quendrelproject/qt-<version>-x86_64-w64-mingw32-static.
-# Takes about 20 minutes at -j2 on a machine of two cores of its own. Needs
+# By far the longest step of the Windows build. Needs
 # root (or sudo) for the packages, the deb-src entry and the default cache
 # folder.
 # Quiet: one line per step; the tools' own output goes to a log file in the
@@ -220,7 +220,7 @@ configure() {
 }
 step "configuring Qt $qt_version for x86_64-w64-mingw32 (static)" configure
 jobs=${QUENDREL_JOBS:-$(nproc)}
-step "building Qt for Windows (about 20 minutes at -j2)" nice -n 5 cmake --build "$work/build" --parallel "$jobs"
+step "building Qt for Windows (the longest step)" nice -n 5 cmake --build "$work/build" --parallel "$jobs"
 step "installing it into $prefix" cmake --install "$work/build"
 step "keeping Qt's attribution and licence files" keep_attributions
 echo "$config_id" >"$stamp"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Windows files on this Debian machine: installs what is missing,
-# builds Qt for Windows once (scripts/windows/build-qt.sh, about 20 minutes on
-# two cores of its own; a cache outside the work tree afterwards), cross-builds
+# builds Qt for Windows once (scripts/windows/build-qt.sh, its longest step; a
+# cache outside the work tree afterwards), cross-builds
 # the program and its tests with MinGW-w64, and makes the setup program, the
 # portable .zip and the MSI, each with the third-party notices. With --test
 # it then runs every test under Wine.

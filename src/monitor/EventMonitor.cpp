@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +42,42 @@ QString Changes(int count) {
     return count == 1 ? QStringLiteral("1 \u00C4nderung")
                       : QStringLiteral("%1 \u00C4nderungen").arg(count);
 }
+
+// A screen reader hears a list by its name as it takes the focus, and an
+// entry only when the current one changes while the list holds the focus:
+// the current entry set beforehand (the newest, as the window opens) would
+// go unheard. So once the focus is in, by a key or the window's activation,
+// the current entry is made current anew, through the view's own path.
+class CurrentSpokenOnFocus : public QObject {
+public:
+    explicit CurrentSpokenOnFocus(QTreeWidget* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            // After the list's own focus event, which follows this one.
+            QTimer::singleShot(0, this, [this] { SayCurrent(); });
+        }
+        return false;
+    }
+
+private:
+    void SayCurrent() {
+        const QModelIndex current = list_->currentIndex();
+        if (!current.isValid() || !list_->hasFocus()) {
+            return;
+        }
+        // The selection stays as it is.
+        QItemSelectionModel* selection = list_->selectionModel();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+
+    QTreeWidget* list_;
+};
 
 QString GermanNumber(std::uint64_t value) {
     QString digits = QString::number(value);
@@ -81,6 +119,7 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     log_->setUniformRowHeights(true);
     log_->setExpandsOnDoubleClick(true);
     log_->header()->setStretchLastSection(true);
+    new CurrentSpokenOnFocus(log_);
 
     pause_->setCheckable(true);
     pause_->setToolTip(QStringLiteral("Die Anzeige anhalten; aufgezeichnet wird weiter"));
@@ -322,11 +361,19 @@ void EventMonitor::Update() {
     if (!paused_ && !held_.empty()) {
         std::vector<RunView> adding;
         adding.swap(held_);
+        // One announcement for what came in, however many runs that was:
+        // the newest that is not a paint. The window system sets off a paint
+        // whenever a window opens or is uncovered; said each time, it would
+        // drown out what the user did.
+        const auto heard = std::find_if(adding.rbegin(), adding.rend(), [](const RunView& run) {
+            return run.event != QLatin1String("OnPaint");
+        });
+        if (heard != adding.rend()) {
+            Announce(*heard);
+        }
         for (RunView& run : adding) {
             AddRun(std::move(run));
         }
-        // One announcement for what came in, however many runs that was.
-        Announce(shown_.back()->run);
     }
     // The inspector follows the window live, paused or not.
     if (!runs.empty()) {

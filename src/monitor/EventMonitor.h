@@ -45,6 +45,7 @@ struct RowView {
 struct RunView {
     std::uint64_t id = 0;
     QString title; // "Klick auf BitBtn3 „Bereinigen“ → TForm1.BitBtn3Click"
+    QString event; // as the record names it: "OnClick", "OnPaint"
     bool ran = false;
     QString handler; // "BitBtn3Click"
     QString reason;  // why no handler ran

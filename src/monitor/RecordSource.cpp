@@ -38,6 +38,7 @@ RunView ViewOf(const vcl::record::Run& run) {
     RunView view;
     view.id = run.number;
     view.title = Utf8(run.Title());
+    view.event = Utf8(run.event);
     view.ran = run.ran;
     view.handler = Utf8(run.handler);
     view.reason = Utf8(run.reason);

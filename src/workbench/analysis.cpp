@@ -4,26 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace workbench {
 
 namespace {
 
-// Letter frequencies of German text in per cent, A to Z, as counted by
-// Albrecht Beutelspacher, "Kryptologie" (Vieweg), in its table of the
-// frequencies of letters in German. They sum to 100.
-constexpr std::array<double, AlphabetLetters> GermanPercent = {
-    6.51, 1.89, 3.06, 5.08, 17.40, 1.66, 3.01, 4.76, 7.55, 0.27, 1.21, 3.44, 2.53,
-    9.78, 2.51, 0.79, 0.02, 7.00,  7.27, 6.15, 4.35, 0.67, 1.89, 0.03, 0.04, 1.13,
+// Letters A to Z as this program's cleaning leaves them (umlauts as AE, OE,
+// UE, sharp s as SZ, digits as number words), counted in the German fortune
+// cookies of Debian's package fortunes-de 0.35-1: every file of
+// /usr/share/games/fortunes/de except zitate (kept apart to check the
+// analysis on), asciiart (pictures), translations (half English) and
+// channel-debian.fortunes (shell commands); 774,231 letters in all.
+constexpr LetterCounts GermanCounts = {
+    49007, 15521, 24767, 32761, 129670, 14052, 18320, 35619, 62299, 2011,  12616, 31434, 22517,
+    77819, 21895, 7460,  234,   50995,  51225, 47583, 32621, 5255,  14444, 587,   1144,  12375,
 };
 
-// Decrypting with the offset turns cipher letter (p + offset) into plain
-// letter p, so the plain text's count of p is the cipher text's count there.
-std::int64_t PlainCount(const LetterCounts& counts, int plain, int offset) {
-    const int cipher = ((plain + offset) % AlphabetLetters + AlphabetLetters) % AlphabetLetters;
-    return counts[static_cast<std::size_t>(cipher)];
-}
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::int64_t Total(const LetterCounts& counts) {
     std::int64_t total = 0;
@@ -33,29 +30,64 @@ std::int64_t Total(const LetterCounts& counts) {
     return total;
 }
 
-// Half the summed differences of the shares after decrypting: 0 for German
-// exactly, 1 for a text of letters German never uses.
-double DistanceFromGerman(const LetterCounts& counts, std::int64_t letters, int offset) {
+// What each cipher letter decrypts to under each key, A (none) to Z, taken
+// once from the shift itself.
+const std::array<std::string, AlphabetLetters>& DecryptedAlphabets() {
+    static const std::array<std::string, AlphabetLetters> alphabets = [] {
+        std::array<std::string, AlphabetLetters> result;
+        for (std::size_t key = 0; key < result.size(); ++key) {
+            result[key] = ShiftText(Alphabet, AlphabetLetters, static_cast<std::uint8_t>(key),
+                                    Direction::Decrypt);
+        }
+        return result;
+    }();
+    return alphabets;
+}
+
+// Decrypting renames every letter, so the plain text has each cipher
+// letter's count under the letter it decrypts to.
+LetterCounts PlainCounts(const LetterCounts& counts, int offset) {
+    const int key = (offset % AlphabetLetters + AlphabetLetters) % AlphabetLetters;
+    const std::string& plain = DecryptedAlphabets()[static_cast<std::size_t>(key)];
+    LetterCounts result{};
+    for (std::size_t cipher = 0; cipher < result.size(); ++cipher) {
+        result[static_cast<std::size_t>(plain[cipher] - 'A')] += counts[cipher];
+    }
+    return result;
+}
+
+// Half the summed differences of the shares: 0 for German exactly, 1 for a
+// text of letters German never uses.
+double DistanceFromGerman(const LetterCounts& plainCounts, std::int64_t letters) {
     const LetterShares& german = GermanLetterShares();
     double sum = 0;
-    for (int p = 0; p < AlphabetLetters; ++p) {
-        const double share =
-            static_cast<double>(PlainCount(counts, p, offset)) / static_cast<double>(letters);
-        sum += std::abs(share - german[static_cast<std::size_t>(p)]);
+    for (std::size_t p = 0; p < plainCounts.size(); ++p) {
+        sum += std::abs(static_cast<double>(plainCounts[p]) / static_cast<double>(letters) -
+                        german[p]);
     }
     return sum / 2;
 }
 
+// What each German letter adds to a score: -log10 of its share, taken once.
+const LetterShares& GermanLetterCosts() {
+    static const LetterShares costs = [] {
+        LetterShares result{};
+        for (std::size_t p = 0; p < result.size(); ++p) {
+            result[p] = -std::log10(GermanLetterShares()[p]);
+        }
+        return result;
+    }();
+    return costs;
+}
+
 } // namespace
 
+const LetterCounts& GermanReferenceCounts() {
+    return GermanCounts;
+}
+
 const LetterShares& GermanLetterShares() {
-    static const LetterShares shares = [] {
-        LetterShares fractions{};
-        for (std::size_t i = 0; i < fractions.size(); ++i) {
-            fractions[i] = GermanPercent[i] / 100.0;
-        }
-        return fractions;
-    }();
+    static const LetterShares shares = SharesOf(GermanCounts);
     return shares;
 }
 
@@ -82,18 +114,18 @@ LetterShares SharesOf(const LetterCounts& counts) {
 }
 
 double KeyScore(const LetterCounts& counts, int offset) {
-    const std::int64_t letters = Total(counts);
-    if (letters == 0) {
-        return 0;
-    }
-    const LetterShares& german = GermanLetterShares();
+    const LetterShares& costs = GermanLetterCosts();
+    const LetterCounts plain = PlainCounts(counts, offset);
     double score = 0;
-    for (int p = 0; p < AlphabetLetters; ++p) {
-        const double expected = static_cast<double>(letters) * german[static_cast<std::size_t>(p)];
-        const double difference = static_cast<double>(PlainCount(counts, p, offset)) - expected;
-        score += difference * difference / expected;
+    for (std::size_t p = 0; p < plain.size(); ++p) {
+        score += static_cast<double>(plain[p]) * costs[p];
     }
     return score;
+}
+
+double LeadNeeded(std::int64_t letters) {
+    const std::int64_t missing = std::max<std::int64_t>(0, EnoughLettersForTheLeastLead - letters);
+    return LeadNeededFromEnoughLetters + LeadNeededPerMissingLetter * static_cast<double>(missing);
 }
 
 FrequencyAnalysis AnalyseCounts(const LetterCounts& counts) {
@@ -114,16 +146,19 @@ FrequencyAnalysis AnalyseCounts(const LetterCounts& counts) {
     const RankedKey& best = analysis.ranking[0];
     const RankedKey& second = analysis.ranking[1];
     analysis.lead = second.score - best.score;
-    analysis.leadFactor = best.score > 0      ? second.score / best.score
-                          : analysis.lead > 0 ? std::numeric_limits<double>::infinity()
-                                              : 1.0;
+    // Past about 308 points the factor is larger than a double holds.
+    analysis.leadFactor = std::pow(10.0, analysis.lead);
+    analysis.leadNeeded = LeadNeeded(analysis.letters);
 
     if (analysis.letters < FewestLettersForAGuess) {
         analysis.certainty = Certainty::TooFewLetters;
-    } else if (DistanceFromGerman(counts, analysis.letters, best.offset) > MostUnlikeGerman) {
+    } else if (DistanceFromGerman(PlainCounts(counts, best.offset), analysis.letters) >
+               MostUnlikeGerman) {
         analysis.certainty = Certainty::UnlikeGerman;
-    } else if (analysis.leadFactor < ClearLeadFactor) {
+    } else if (analysis.lead < analysis.leadNeeded) {
         analysis.certainty = Certainty::CloseRunnerUp;
+    } else if (KeyScore(counts, 0) - best.score < analysis.leadNeeded) {
+        analysis.certainty = Certainty::LooksUnencrypted;
     } else {
         analysis.certainty = Certainty::Clear;
     }

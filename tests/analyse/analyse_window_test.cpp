@@ -92,7 +92,7 @@ TEST_F(AnalyseWindowTest, OpensBesideTheMainWindowWithItsCaptionAndNothingAnalys
                                            "bernehmen");
     // The letters and the German shares stand from the start.
     EXPECT_EQ(Form2->StringGrid1->Cells(0, 5), "E");
-    EXPECT_EQ(Form2->StringGrid1->Cells(3, 5), "17,40 %");
+    EXPECT_EQ(Form2->StringGrid1->Cells(3, 5), "16,75 %");
     EXPECT_EQ(Form2->StringGrid1->Cells(1, 5), "");
     EXPECT_EQ(Form2->StringGrid2->Cells(1, 0), "Entschl\xFCsselter Anfang");
 }
@@ -144,9 +144,11 @@ struct EdgeCase {
     bool warned;             // the empty-text warning
     std::string letters;     // Edit3
     std::string verdictTail; // after "Vermuteter Schlüssel: "
-    std::string detailStart;
+    std::string detail;      // Edit2, whole
 };
 
+// Verdicts and leads worked out by hand from the German counts the window
+// shows: each letter's score is -log10 of its German share.
 TEST_F(AnalyseWindowTest, EdgeCasesPastedIntoItsMemo) {
     const QString umlauts = QString::fromUtf8("Gr\u00FC\u00DFe aus 7 St\u00E4dten");
     const EdgeCase cases[] = {
@@ -154,16 +156,26 @@ TEST_F(AnalyseWindowTest, EdgeCasesPastedIntoItsMemo) {
         {"no letters: marks, an emoji, a lone surrogate, NUL, a right-to-left mark",
          QString::fromUtf8("...!? \U0001F600 ") + QChar(0xD800) + QChar(0) + QChar(0x200F), true,
          "?", "?", ""},
-        {"one letter", QStringLiteral("e"), false, "1", "", "Zu wenige Buchstaben: 1,"},
+        // E decrypts best to N (key R), next to I (key W).
+        {"one letter", QStringLiteral("e"), false, "1", "R (unsicher)",
+         "Zu wenige Buchstaben: 1, sicher erst ab 14"},
+        // SONNENSCHEINE(N) encrypted with D: the lead over Z is 3.05 and 3.23
+        // points, more than 13 or 14 letters need (2.2, 2.05); only the
+        // count decides. 10^3.23 = 1,700.
+        {"one letter too few", QStringLiteral("vrqqhqvfkhlqh"), false, "13", "D (unsicher)",
+         "Zu wenige Buchstaben: 13, sicher erst ab 14"},
+        {"just letters enough", QStringLiteral("vrqqhqvfkhlqhq"), false, "14", "D",
+         "Vorsprung vor Z: 3,2 Punkte (1.700-mal wahrscheinlicher)"},
         {"one letter repeated", QString(200, u'q'), false, "200", "M (unsicher)",
-         "Kein Schl\xFCssel ergibt"},
+         "Kein Schl\xFCssel ergibt deutsch aussehenden Text"},
         {"every letter equally", QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(2), false,
-         "52", "B (unsicher)", "C liegt fast gleichauf"},
+         "52", "B (unsicher)", "Vorsprung vor C nur 0,0 Punkte, n\xF6tig 1,0"},
         // GRUESZEAUSSIEBENSTAEDTEN: cleaned before it is counted; the odd
-        // characters around it are dropped.
+        // characters around it are dropped. Not encrypted: M is 1.15 points
+        // ahead of N, but the text as it stands 6.3 points ahead of M.
         {"umlauts, sharp s, digits and odd characters",
          QChar(0x200F) + umlauts + QChar(0) + QString::fromUtf8("\U0001F600") + QChar(0xDC00),
-         false, "24", "", ""},
+         false, "24", "M (unsicher)", "Unverschl\xFCsselt sieht der Text deutscher aus"},
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,10 +196,8 @@ TEST_F(AnalyseWindowTest, EdgeCasesPastedIntoItsMemo) {
             EXPECT_TRUE(boxes.empty()) << boxes[0].Describe();
         }
         EXPECT_EQ(EditShown(Form2->Edit3), c.letters);
-        if (!c.verdictTail.empty()) {
-            EXPECT_EQ(Verdict(), KeyVerdict + c.verdictTail);
-        }
-        EXPECT_EQ(Detail().rfind(c.detailStart, 0), 0u) << Detail();
+        EXPECT_EQ(Verdict(), KeyVerdict + c.verdictTail);
+        EXPECT_EQ(Detail(), c.detail);
     }
 }
 
@@ -206,6 +216,10 @@ TEST_F(AnalyseWindowTest, AnalysesTenMegabytesPasted) {
     PasteReplacingAll(Form2->Memo1, DecodeCp1252(huge));
     Click(Form2->BitBtn2);
     EXPECT_EQ(Verdict(), KeyVerdict + "H");
+    // A lead of millions of points: its factor is past any number shown.
+    EXPECT_TRUE(Detail().ends_with(" Punkte (\xFC"
+                                   "ber millionenfach)"))
+        << Detail();
     EXPECT_EQ(Frequencies.letters,
               static_cast<std::int64_t>(huge.size() - huge.size() / (plain.size() + 2) * 2));
 }

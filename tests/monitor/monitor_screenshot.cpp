@@ -15,15 +15,16 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
+// Hands the event loop what a handler left queued: deferred displays,
+// announcements, paints.
 void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-        QTest::qWait(40);
-    }
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
 }
 
 void Click(TControl* control) {
@@ -31,11 +32,28 @@ void Click(TControl* control) {
     Settle();
 }
 
+// What the X server shows, once it holds still: grabbed until two grabs in
+// a row agree, since paints reach the server in their own time.
+QImage Steady(const std::function<QImage()>& grab) {
+    QImage now = grab();
+    QImage last;
+    const bool steady = QTest::qWaitFor(
+        [&] {
+            Settle();
+            last = std::exchange(now, grab());
+            return now == last;
+        },
+        10000);
+    if (!steady) {
+        std::fprintf(stderr, "the screen did not hold still\n");
+    }
+    return now;
+}
+
 QImage Grab(QWidget* window) {
     Settle();
     window->repaint();
-    Settle();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return Steady([window] { return window->screen()->grabWindow(window->winId()).toImage(); });
 }
 
 bool Activate(QWidget* window) {
@@ -112,10 +130,12 @@ int main(int argc, char** argv) {
         }
     }
     view->Inspector()->Select(QStringLiteral("BitBtn2"));
-    Settle();
     const QRect both = main->frameGeometry().united(monitor->frameGeometry());
-    const QPixmap screen =
-        main->screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
+    const QImage screen = Steady([&] {
+        return main->screen()
+            ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+            .toImage();
+    });
     if (!screen.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         status = 1;

@@ -1,18 +1,24 @@
 // The monitor driven as a person would, beside the real main window and fed
 // by the real record: stepping, pause, clear, filter, copy, the inspector,
 // the announcements and the keyboard.
+#include "analyse.h"
 #include "monitor/Inspector.h"
 #include "monitor/SourcePane.h"
 #include "monitor_fixture.h"
 #include "tests/common/heard_announcements.h"
 #include "vcl/EventRecord.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
 
 namespace montest {
@@ -175,6 +181,21 @@ TEST_F(MonitorWindowTest, TheFilterKeepsTheEntriesThatTouchAComponent) {
     }
     filter->setCurrentIndex(0);
     EXPECT_EQ(Entries().size(), 4);
+
+    // Set before they arrive, the filter sorts the new runs too: the
+    // grouping touches Memo3, the arrow does not.
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Memo3")));
+    ActivateMain();
+    wintest::ClickArrow(btNext);
+    Click(Form1->BitBtn7);
+    QStringList handlers;
+    for (const QString& entry : Entries()) {
+        handlers << entry.section(QLatin1Char('.'), -1);
+    }
+    EXPECT_EQ(handlers.join(QLatin1Char(' ')).toStdString(),
+              "BitBtn2Click BitBtn7Click BitBtn7Click");
+    filter->setCurrentIndex(0);
+    EXPECT_EQ(Entries().size(), 6);
 }
 
 TEST_F(MonitorWindowTest, CopyPutsTheSelectedEntriesAsPlainTextOnTheClipboard) {
@@ -229,9 +250,18 @@ TEST_F(MonitorWindowTest, TheInspectorShowsBindingsAndWhichHandlerSetAProperty) 
         inspector->Lines().contains(QStringLiteral("Enabled = false, gesetzt von BitBtn2Click")))
         << inspector->Lines().join('\n').toStdString();
 
+    // Later runs of other handlers leave who set it as it was.
+    ActivateMain();
+    wintest::ClickArrow(btNext);
+    Click(Form1->BitBtn4);
+    Settle();
     ASSERT_TRUE(inspector->Select(QStringLiteral("Memo3")));
     EXPECT_TRUE(inspector->Lines().contains(
         QStringLiteral("Text = 9 Zeichen \u201EIBMMPXFMU\u201C, gesetzt von BitBtn2Click")))
+        << inspector->Lines().join('\n').toStdString();
+    ASSERT_TRUE(inspector->Select(QStringLiteral("BitBtn2")));
+    EXPECT_TRUE(
+        inspector->Lines().contains(QStringLiteral("Enabled = false, gesetzt von BitBtn2Click")))
         << inspector->Lines().join('\n').toStdString();
 }
 
@@ -262,6 +292,39 @@ TEST_F(MonitorWindowTest, AScreenReaderHearsOneShortAnnouncementPerRun) {
     Settle();
     ASSERT_EQ(mine().size(), 2u);
     EXPECT_EQ(mine()[1], QStringLiteral("BitBtn2 ist deaktiviert \u2013 kein Handler aufgerufen"));
+}
+
+// A paint runs whenever the window system asks for one. It is listed like
+// any handler run, but not said: opening the analysis window is not heard
+// as "PaintBox1Paint: 0 \u00C4nderungen", and a click is heard by its own
+// handler, not by the paint it brings about.
+TEST_F(MonitorWindowTest, PaintsAreListedButNotAnnounced) {
+    HeardAnnouncements heard;
+    Application->CreateForm(Form2);
+    const auto closeForm2 = qScopeGuard([] {
+        delete Form2;
+        Form2 = nullptr;
+    });
+    Form2->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2->Handle()));
+    const auto paints = [this] {
+        return static_cast<int>(Entries().filter(QStringLiteral(".PaintBox1Paint")).size());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints() > 0; }));
+
+    Form2->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2->Handle()));
+    wintest::PasteReplacingAll(Form2->Memo1, QStringLiteral("Ein Text, der analysiert wird"));
+    const int paintsBefore = paints();
+    Click(Form2->BitBtn2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints() > paintsBefore; }));
+    Settle();
+    const auto said = [&](const QString& start) {
+        return std::count_if(heard.messages.begin(), heard.messages.end(),
+                             [&](const QString& m) { return m.startsWith(start); });
+    };
+    EXPECT_EQ(said(QStringLiteral("PaintBox1Paint")), 0);
+    EXPECT_EQ(said(QStringLiteral("BitBtn2Click: ")), 1);
 }
 
 TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEntry) {
@@ -295,6 +358,68 @@ TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEnt
     const QTreeWidgetItem* row = monitor->Log()->currentItem();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->text(0).startsWith(QStringLiteral("BitBtn2.Enabled: false")));
+}
+
+// Qt's offscreen platform has no accessibility bridge: while this lives,
+// the names of the items Qt tells a screen reader have the focus are kept
+// where Qt hands them to the bridge.
+class FocusHeard {
+public:
+    FocusHeard() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&Heard);
+        names().clear();
+    }
+    ~FocusHeard() {
+        QAccessible::installUpdateHandler(previous_);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    FocusHeard(const FocusHeard&) = delete;
+    FocusHeard& operator=(const FocusHeard&) = delete;
+
+    // The focus events in order: an item's name, or the widget's.
+    static QStringList& names() {
+        static QStringList heard;
+        return heard;
+    }
+
+private:
+    static void Heard(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            names() << (iface != nullptr ? iface->text(QAccessible::Name) : QString());
+        }
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// F12 shows the monitor and activates it, its list taking the focus at the
+// newest entry: the list is heard by its name, then that entry.
+TEST_F(MonitorWindowTest, OpenedTheMonitorTellsTheScreenReaderTheNewestEntry) {
+    CleanHalloWelt();
+    Click(Form1->BitBtn2);
+    Settle();
+    FocusHeard heard;
+    monitor::EventMonitor opened(Form1, monitor::RecordSource());
+    opened.show();
+    opened.raise();
+    opened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+    const QString newest = opened.EntryTitles().back();
+    ASSERT_TRUE(newest.endsWith(QStringLiteral("BitBtn2Click"))) << newest.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusHeard::names().endsWith(newest); }))
+        << FocusHeard::names().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(opened.SelectedEntry(), opened.EntryTitles().size() - 1);
+
+    // Back from the main window by a key, the list is heard where it was left.
+    ActivateMain();
+    opened.SelectEntry(1);
+    FocusHeard::names().clear();
+    opened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+    const QString left = opened.EntryTitles()[1];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusHeard::names().endsWith(left); }))
+        << FocusHeard::names().join(QStringLiteral(" | ")).toStdString();
 }
 
 // What a user may paste: NUL, emoji, a lone surrogate, a right-to-left mark,

@@ -1,175 +1,117 @@
-// The road through the window as the monitor lists it, checked against a
-// table written from the handlers' steps: each entry's event and handler,
-// its changes in order, and for each change the source line marked (and,
-// for a change made in a helper, the handler's line that called it).
+// The road through the window as the monitor lists it: every entry shows
+// its run as the event record holds it (the record's own tests check the
+// record against the road's table), each row in order with the line of the
+// form unit it marks, and for a change made in a helper the handler's line
+// that called it.
 #include "monitor/SourcePane.h"
 #include "monitor_fixture.h"
+#include "vcl/EventRecord.h"
+#include "window/road.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <functional>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace montest {
 namespace {
 
 using wintest::Click;
 
-struct Change {
-    QString row;    // the row as listed
-    QString line;   // the marked source line, trimmed
-    QString caller; // the handler's line that called the helper; empty: none
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The form unit as the program was built from it, line by line.
+const QStringList& FormUnit() {
+    static const QStringList lines = [] {
+        QFile file(QStringLiteral(QUENDREL_SOURCE_DIR "/quendrel.cpp"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n')
+                                              : QStringList();
+    }();
+    return lines;
+}
+
+bool InFormUnit(const vcl::source_location& where) {
+    return where.line() > 0 && std::string_view(where.file_name()).ends_with("/quendrel.cpp");
+}
+
+std::vector<const vcl::record::Run*> RunsAfter(std::uint64_t number) {
+    std::vector<const vcl::record::Run*> runs;
+    for (const vcl::record::Run& run : vcl::record::Runs()) {
+        if (run.number > number) {
+            runs.push_back(&run);
+        }
+    }
+    return runs;
+}
+
+std::uint64_t LastRunNumber() {
+    const auto& runs = vcl::record::Runs();
+    return runs.empty() ? 0 : runs.back().number;
+}
+
+// A row of an entry as listed, with the lines the source pane marks when
+// it is selected (0: none).
+struct Listed {
+    QString row;
+    int marked = 0;
+    QString markedText;
+    int caller = 0;
 };
 
-struct Entry {
-    const char* what;
-    std::function<void()> act;
-    QString title;
-    std::vector<Change> changes; // the first ones, in order
-};
-
-const QString kGroups = QStringLiteral("F\u00FCnfer-Gruppen schalten");
-
-// Rows and marks of one entry: the rows up to the closing row, each with
-// the lines the source pane marks when it is selected.
-std::vector<Change> Listed(monitor::EventMonitor& monitor, int entry) {
+std::vector<Listed> ListedRows(monitor::EventMonitor& monitor, int entry) {
     monitor.SelectEntry(entry);
     QTreeWidgetItem* item = monitor.Log()->currentItem();
     item->setExpanded(true);
-    std::vector<Change> listed;
+    std::vector<Listed> listed;
     for (int i = 0; i < item->childCount(); ++i) {
         monitor.Log()->setCurrentItem(item->child(i));
         const monitor::SourcePane* pane = monitor.Source();
-        listed.push_back({item->child(i)->text(0), pane->LineText(pane->MarkedLine()).trimmed(),
-                          pane->LineText(pane->CallerLine()).trimmed()});
+        listed.push_back({item->child(i)->text(0), pane->MarkedLine(),
+                          pane->LineText(pane->MarkedLine()).trimmed(), pane->CallerLine()});
     }
     return listed;
 }
 
 class RoadTest : public MonitorTest {};
 
-TEST_F(RoadTest, EachEntryListsItsChangesInOrderWithTheLinesThatMadeThem) {
-    wintest::TypeReplacingAll(Form1->Memo1, QStringLiteral("Hallo Welt"));
-    const std::vector<Entry> road = {
-        {"clean",
-         [] { Click(Form1->BitBtn3); },
-         QStringLiteral("Klick auf BitBtn3 \u201EBereinigen\u201C \u2192 TForm1.BitBtn3Click"),
-         {
-             {QStringLiteral("BitBtn2.Enabled: false \u2192 true"),
-              QStringLiteral("BitBtn2->SetEnabled(true);"),
-              {}},
-             {QStringLiteral("BitBtn3.Enabled: true \u2192 false"),
-              QStringLiteral("BitBtn3->SetEnabled(false);"),
-              {}},
-             {QStringLiteral("BitBtn4.Enabled: false \u2192 true"),
-              QStringLiteral("BitBtn4->SetEnabled(true);"),
-              {}},
-             {QStringLiteral("StatusBar1.Panels[5].Text: \"?\" \u2192 \"10\""),
-              QStringLiteral("StatusBar1->Panels(5).SetText(Decimal(InputLength));"),
-              {}},
-             {QStringLiteral("Edit3.Text: \"?\" \u2192 \"10\""),
-              QStringLiteral("Edit3->SetText(Decimal(InputLength));"),
-              {}},
-         }},
-        {"encrypt",
-         [] { Click(Form1->BitBtn2); },
-         QStringLiteral("Klick auf BitBtn2 \u201EEncrypt\u201C \u2192 TForm1.BitBtn2Click"),
-         {
-             {QStringLiteral("BitBtn2.Enabled: true \u2192 false"),
-              QStringLiteral("BitBtn2->SetEnabled(false);"),
-              {}},
-             {QStringLiteral("BitBtn6.Enabled: false \u2192 true"),
-              QStringLiteral("BitBtn6->SetEnabled(true);"),
-              {}},
-             {QStringLiteral("Memo3.Text: 0 Zeichen \"\" \u2192 9 Zeichen \"IBMMPXFMU\""),
-              QStringLiteral("Memo3->SetText(OutputText);"),
-              {}},
-         }},
-        {"output in groups",
-         [] { Click(Form1->BitBtn7); },
-         QStringLiteral("Klick auf BitBtn7 \u201E") + kGroups +
-             QStringLiteral("\u201C \u2192 TForm1.BitBtn7Click"),
-         {
-             {QStringLiteral("BitBtn7.Caption: \"") + kGroups +
-                  QStringLiteral("\" \u2192 \"Blocktext\""),
-              QStringLiteral("button->SetCaption(texts::ToggleToBlock);"),
-              QStringLiteral("ToggleGroups(BitBtn7, Memo3, OutputText);")},
-             {QStringLiteral("Memo3.Text: 9 Zeichen \"IBMMPXFMU\" \u2192 0 Zeichen \"\""),
-              QStringLiteral("memo->Clear();"),
-              QStringLiteral("ToggleGroups(BitBtn7, Memo3, OutputText);")},
-             {QStringLiteral("Memo3.Text: 0 Zeichen \"\" \u2192 10 Zeichen \"IBMMP XFMU\""),
-              QStringLiteral("memo->SetText(workbench::GroupInFives(text));"),
-              QStringLiteral("ToggleGroups(BitBtn7, Memo3, OutputText);")},
-         }},
-        {"reset",
-         [] { Click(Form1->BitBtn6); },
-         QStringLiteral("Klick auf BitBtn6 \u201EWiederholen\u201C \u2192 TForm1.BitBtn6Click"),
-         {
-             {QStringLiteral("BitBtn7.Caption: \"Blocktext\" \u2192 \"") + kGroups +
-                  QStringLiteral("\""),
-              QStringLiteral("BitBtn7->SetCaption(texts::ToggleToGroups);"),
-              {}},
-             {QStringLiteral("Memo1.Text: 10 Zeichen \"Hallo Welt\" \u2192 0 Zeichen \"\""),
-              QStringLiteral("Memo1->Clear();"), QStringLiteral("ClearWork();")},
-             {QStringLiteral("Memo2.Text: 9 Zeichen \"HALLOWELT\" \u2192 0 Zeichen \"\""),
-              QStringLiteral("Memo2->Clear();"), QStringLiteral("ClearWork();")},
-             {QStringLiteral("Memo3.Text: 10 Zeichen \"IBMMP XFMU\" \u2192 0 Zeichen \"\""),
-              QStringLiteral("Memo3->Clear();"), QStringLiteral("ClearWork();")},
-             {QStringLiteral("Edit3.Text: \"10\" \u2192 \"?\""),
-              QStringLiteral("Edit3->SetText(texts::Unknown);"), QStringLiteral("ClearWork();")},
-             {QStringLiteral("Edit4.Text: \"9\" \u2192 \"?\""),
-              QStringLiteral("Edit4->SetText(texts::Unknown);"), QStringLiteral("ClearWork();")},
-             {QStringLiteral("BitBtn3.Enabled: false \u2192 true"),
-              QStringLiteral("BitBtn3->SetEnabled(encrypt);"),
-              {}},
-         }},
-        {"key up",
-         [] { wintest::ClickArrow(btNext); },
-         QStringLiteral("UpDown1: Pfeil nach oben \u2192 TForm1.UpDown1Click"),
-         {
-             {QStringLiteral("Edit1.Text: \"B\" \u2192 \"C\""),
-              QStringLiteral("Edit1->SetText(std::string(1, static_cast<char>(position)));"),
-              {}},
-             {QStringLiteral("Edit2.Text: \"1\" \u2192 \"2\""),
-              QStringLiteral("Edit2->SetText(Decimal(position - 'A'));"),
-              {}},
-             {QStringLiteral("StatusBar1.Panels[1].Text: \"A\" \u2192 \"67\""),
-              QStringLiteral("StatusBar1->Panels(1).SetText(Decimal(UpDown1->Position()));"),
-              QStringLiteral("ShowKeyPosition();")},
-             {QStringLiteral("StringGrid1.Cells[1, 1]: \"B\" \u2192 \"C\""),
-              QStringLiteral(
-                  "StringGrid1->SetCells(1, row, std::string(1, table.column1[row - 1]));"),
-              QStringLiteral("ShowShiftTable(ReadOffset(), CurrentDirection());")},
-         }},
-        {"to Decrypt",
-         [] { wintest::ClickRadioItem(1); },
-         QStringLiteral(
-             "RadioGroup1: \u201EDecrypt\u201C gew\u00E4hlt \u2192 TForm1.RadioGroup1Click"),
-         {
-             {QStringLiteral("StringGrid1.Cells[0, 0]: \"Plain\" \u2192 \"Cipher\""),
-              QStringLiteral("StringGrid1->SetCells(0, 0, table.headers[0]);"),
-              QStringLiteral("ShowShiftTable(offset, direction);")},
-         }},
-        {"disabled button",
-         [] { Click(Form1->BitBtn2); },
-         QStringLiteral("Klick auf BitBtn2 \u201EDecrypt\u201C \u2013 BitBtn2 ist deaktiviert "
-                        "\u2013 kein Handler aufgerufen"),
-         {}},
-    };
-    for (const Entry& step : road) {
-        const int before = static_cast<int>(Entries().size());
+TEST_F(RoadTest, EachEntryShowsItsRunAsTheRecordHoldsIt) {
+    ASSERT_FALSE(FormUnit().isEmpty()) << QUENDREL_SOURCE_DIR;
+    for (const wintest::RoadStep& step : wintest::TheRoad()) {
+        SCOPED_TRACE(step.what);
+        ActivateMain();
+        const std::uint64_t mark = LastRunNumber();
+        const auto before = Entries().size();
         step.act();
         const QStringList entries = Entries();
-        ASSERT_EQ(entries.size(), before + 1) << step.what;
-        EXPECT_EQ(entries.back(), step.title) << step.what;
-        const std::vector<Change> listed = Listed(*monitor, before);
-        ASSERT_GE(listed.size(), step.changes.size()) << step.what;
-        for (std::size_t i = 0; i < step.changes.size(); ++i) {
-            EXPECT_EQ(listed[i].row, step.changes[i].row) << step.what << " row " << i;
-            EXPECT_EQ(listed[i].line, step.changes[i].line) << step.what << " row " << i;
-            EXPECT_EQ(listed[i].caller, step.changes[i].caller) << step.what << " row " << i;
+        const auto runs = RunsAfter(mark);
+        ASSERT_EQ(entries.size(), before + static_cast<qsizetype>(runs.size()));
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const vcl::record::Run& run = *runs[r];
+            const int entry = static_cast<int>(before) + static_cast<int>(r);
+            EXPECT_EQ(entries[entry],
+                      run.ran ? Utf8(run.Title())
+                              : Utf8(run.Title()) + QStringLiteral(" \u2013 ") + Utf8(run.reason));
+            const std::vector<Listed> listed = ListedRows(*monitor, entry);
+            ASSERT_EQ(listed.size(), run.rows.size()) << run.Title();
+            for (std::size_t i = 0; i < listed.size(); ++i) {
+                const vcl::record::Row& row = run.rows[i];
+                SCOPED_TRACE(row.Text());
+                EXPECT_EQ(listed[i].row, Utf8(row.Text()));
+                const int marked = InFormUnit(row.where) ? static_cast<int>(row.where.line()) : 0;
+                EXPECT_EQ(listed[i].marked, marked);
+                if (marked > 0 && marked <= FormUnit().size()) {
+                    EXPECT_EQ(listed[i].markedText, FormUnit()[marked - 1].trimmed());
+                }
+                EXPECT_EQ(listed[i].caller, marked > 0 && InFormUnit(row.calledFrom)
+                                                ? static_cast<int>(row.calledFrom.line())
+                                                : 0);
+            }
         }
-        ActivateMain();
     }
 }
 

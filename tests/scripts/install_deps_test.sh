@@ -86,7 +86,7 @@ expect "run: the fonts" has "fonts-liberation"
 expect "run: the German texts" has "qt6-translations-l10n"
 expect "run: no test tools" bash -c "! grep -Eq 'googletest|xvfb|clang|orca' <<<\"\$0\"" "$out"
 try test
-for p in googletest xvfb at-spi2-core python3-pyatspi dbus orca xdotool libclang-rt-14-dev appstream; do
+for p in googletest xvfb at-spi2-core python3-pyatspi dbus orca xdotool libclang-rt-14-dev appstream fortunes-de; do
   expect "test: $p" has "$p"
 done
 try windows

@@ -1,10 +1,14 @@
 #include "form_fixture.h"
+#include "vcl/EventRecord.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TPanel.h"
 #include "vcl/detail/AnsiText.h"
 
 #include <QPushButton>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 using vcl::AnsiToQString;
 
@@ -35,6 +39,25 @@ protected:
     TPanel* panel = nullptr;
 };
 
+const std::string NoHandler = " \u2013 kein Handler aufgerufen";
+
+std::uint64_t LastRunNumber() {
+    const auto& runs = vcl::record::Runs();
+    return runs.empty() ? 0 : runs.back().number;
+}
+
+// Why each event recorded after run `number` reached no handler.
+std::vector<std::string> ReasonsAfter(std::uint64_t number) {
+    std::vector<std::string> reasons;
+    for (const vcl::record::Run& run : vcl::record::Runs()) {
+        if (run.number > number) {
+            EXPECT_FALSE(run.ran) << run.Title();
+            reasons.push_back(run.reason);
+        }
+    }
+    return reasons;
+}
+
 TEST_F(BitBtnTest, AMouseClickFiresOnClickOnce) {
     int clicks = 0;
     TBitBtn* button = AddButton("BitBtn1", bkHelp, &clicks);
@@ -49,15 +72,28 @@ TEST_F(BitBtnTest, AMouseClickFiresOnClickOnce) {
     EXPECT_EQ(sender, button);
 }
 
+// The record says why nothing fired, naming the control (or the form) in
+// the way: a learner looks for the greyed-out panel, not the button.
 TEST_F(BitBtnTest, NothingFiresWhileTheButtonOrAParentCannotBeUsed) {
     const struct {
         const char* what;
         std::function<void(TBitBtn*, TPanel*)> spoil;
+        const char* reason;
     } cases[] = {
-        {"button disabled", [](TBitBtn* b, TPanel*) { b->SetEnabled(false); }},
-        {"button hidden", [](TBitBtn* b, TPanel*) { b->SetVisible(false); }},
-        {"parent disabled", [](TBitBtn*, TPanel* p) { p->SetEnabled(false); }},
-        {"parent hidden", [](TBitBtn*, TPanel* p) { p->SetVisible(false); }},
+        {"button disabled", [](TBitBtn* b, TPanel*) { b->SetEnabled(false); },
+         "BitBtn1 ist deaktiviert"},
+        {"button hidden", [](TBitBtn* b, TPanel*) { b->SetVisible(false); },
+         "BitBtn1 ist unsichtbar"},
+        {"parent disabled", [](TBitBtn*, TPanel* p) { p->SetEnabled(false); },
+         "Panel1 ist deaktiviert"},
+        {"parent hidden", [](TBitBtn*, TPanel* p) { p->SetVisible(false); },
+         "Panel1 ist unsichtbar"},
+        {"parent disabled and the button hidden",
+         [](TBitBtn* b, TPanel* p) {
+             p->SetEnabled(false);
+             b->SetVisible(false);
+         },
+         "BitBtn1 ist unsichtbar"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -66,19 +102,33 @@ TEST_F(BitBtnTest, NothingFiresWhileTheButtonOrAParentCannotBeUsed) {
         button->SetCaption("&Go");
         ShowForm();
         c.spoil(button, panel);
+        const std::uint64_t before = LastRunNumber();
         QTest::mouseClick(button->Handle(), Qt::LeftButton);
         button->Click();
         QTest::keyClick(form->Handle(), Qt::Key_G, Qt::AltModifier);
         QTest::keyClick(form->Handle(), Qt::Key_Return);
         EXPECT_EQ(clicks, 0) << c.what;
+        const std::vector<std::string> reasons = ReasonsAfter(before);
+        ASSERT_FALSE(reasons.empty()) << c.what;
+        for (const std::string& reason : reasons) {
+            EXPECT_EQ(reason, c.reason + NoHandler) << c.what;
+        }
     }
 }
 
 TEST_F(BitBtnTest, AButtonOnAFormNotShownDoesNotFire) {
+    form->SetName("Form9");
     int clicks = 0;
     TBitBtn* button = AddButton("BitBtn1", bkHelp, &clicks);
+    const std::uint64_t before = LastRunNumber();
+    QTest::mouseClick(button->Handle(), Qt::LeftButton);
     button->Click();
     EXPECT_EQ(clicks, 0);
+    const std::vector<std::string> reasons = ReasonsAfter(before);
+    ASSERT_FALSE(reasons.empty());
+    for (const std::string& reason : reasons) {
+        EXPECT_EQ(reason, "das Fenster Form9 ist nicht zu sehen" + NoHandler);
+    }
 }
 
 TEST_F(BitBtnTest, AltAndTheMarkedLetterPressTheButton) {

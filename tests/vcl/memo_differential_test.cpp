@@ -4,8 +4,11 @@
 // agree in text, selection, scroll range and position (to a fraction of a
 // pixel), undo and redo, and what a copy or cut puts on the clipboard. A
 // difference names the seed, the step, the last actions and the text around
-// the first difference. On X11 the walk also drags selections within the
-// editors, which the offscreen platform cannot.
+// the first difference. Every drop is compared, texts with a line break
+// included; where Qt's own drop would crash the plain editor, the plain
+// editor gets the text inserted at the drop point by hand instead. On X11 the
+// walk also drags selections within the editors, which the offscreen platform
+// cannot; each walk prints how many drops and drags it made.
 #include "common/editor_probes.h"
 #include "form_fixture.h"
 #include "vcl/TMemo.h"
@@ -232,11 +235,44 @@ void DragWithin(QPlainTextEdit* editor, QPoint from, QPoint to) {
     view->removeEventFilter(&swallow);
 }
 
+// What a walk dragged and dropped, so that a run can show it did.
+struct DragsAndDrops {
+    int drops = 0;           // taken by the memo
+    int dropsInTwoLines = 0; // of those, texts with a line break
+    int dropsByHand = 0;     // where Qt's own drop would crash the plain editor
+    int drags = 0;           // selections dragged within the memo
+    int dragsDropped = 0;    // of those, drags that ended in a drop
+
+    DragsAndDrops& operator+=(const DragsAndDrops& more) {
+        drops += more.drops;
+        dropsInTwoLines += more.dropsInTwoLines;
+        dropsByHand += more.dropsByHand;
+        drags += more.drags;
+        dragsDropped += more.dragsDropped;
+        return *this;
+    }
+};
+
+// Counts the drops that reach a view.
+class DropWatch : public QObject {
+public:
+    explicit DropWatch(QWidget* view) { view->installEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen += event->type() == QEvent::Drop ? 1 : 0;
+        return false;
+    }
+};
+
 class Walk {
 public:
     Walk(MemoDifferentialTest& test, TMemo* memo, QPlainTextEdit* plain, unsigned seed)
         : memo_(memo), editor_(static_cast<QPlainTextEdit*>(memo->Handle())), plain_(plain),
           seed_(seed), random_(seed), test_(test) {}
+
+    const DragsAndDrops& Counts() const { return counts_; }
 
     // Runs the steps; false at the first difference, which it reports.
     bool Run(Shape shape, int steps) {
@@ -425,7 +461,7 @@ private:
             if (const std::optional<QPoint> from = OnTheSelection()) {
                 const QPoint to = random_() % 3 == 0 ? AtALineEnd() : AnyPoint();
                 return {Describe("drag of the selection from", *from) + Describe(" to", to),
-                        [from, to](QPlainTextEdit* e) { DragWithin(e, *from, to); }};
+                        [this, from, to](QPlainTextEdit* e) { Drag(e, *from, to); }};
             }
         }
         if (kind < 74 && !plain_->textCursor().hasSelection()) {
@@ -457,15 +493,12 @@ private:
             if (random_() % 3 == 0) {
                 text.insert(static_cast<qsizetype>(random_() % text.size()), QLatin1Char('\n'));
             }
-            if (CrashesQtsDrop(text, at)) {
-                // The plain editor would crash; the memo's drop there has a
-                // test of its own.
-                return {Describe("no drop (Qt would crash) at", at), [](QPlainTextEdit*) {}};
-            }
             Action action{Describe(std::string(touches ? "" : "untouched ") + "drop of " +
-                                       std::to_string(text.size()) + " characters at",
+                                       std::to_string(text.size()) + " characters" +
+                                       (text.contains(QLatin1Char('\n')) ? " in two lines" : "") +
+                                       " at",
                                    at),
-                          [text, at](QPlainTextEdit* e) { DropText(e, text, at); }};
+                          [this, text, at](QPlainTextEdit* e) { Drop(e, text, at); }};
             action.touches = touches;
             return action;
         }
@@ -543,23 +576,57 @@ private:
     // Whether Qt's own drop would crash: it scrolls to the caret while the
     // paragraph's layout is the one from before the drop, and reads a line
     // that is not there when the caret has run past the old end of a
-    // paragraph already laid out. Told from the plain editor, which is in the
-    // memo's state.
+    // paragraph already laid out. A text with a line break leaves the caret
+    // in a paragraph of its own, laid out afresh. Told from the plain editor
+    // before its drop, which is in the memo's state before the memo's.
     bool CrashesQtsDrop(const QString& text, QPoint at) const {
         const QTextCursor drop = plain_->cursorForPosition(at);
         const QTextBlock block = drop.block();
         const QTextLayout* lines = block.layout();
-        if (lines == nullptr || lines->lineCount() == 0) {
+        if (lines == nullptr || lines->lineCount() == 0 || text.contains(QLatin1Char('\n'))) {
             return false;
-        }
-        const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
-        if (lastBreak >= 0) {
-            return true; // the caret ends in a paragraph split off this one: not worth telling
         }
         const int caret = drop.position() - block.position() + static_cast<int>(text.size());
         const QTextLine last = lines->lineAt(lines->lineCount() - 1);
         // The old layout knows no line for the old end once the text has grown.
         return caret >= last.textStart() + last.textLength();
+    }
+
+    void Drag(QPlainTextEdit* editor, QPoint from, QPoint to) {
+        const int dropsBefore = memoDrops_.seen;
+        DragWithin(editor, from, to);
+        if (editor == editor_) {
+            ++counts_.drags;
+            counts_.dragsDropped += memoDrops_.seen > dropsBefore ? 1 : 0;
+        }
+    }
+
+    // The memo takes every drop as a person makes it. So does the plain
+    // editor, unless Qt's own drop would crash there: then the text goes in
+    // at the drop point by hand, as one step, the caret behind it and in view.
+    void Drop(QPlainTextEdit* editor, const QString& text, QPoint at) {
+        const bool twoLines = text.contains(QLatin1Char('\n'));
+        if (editor == editor_) {
+            if (DropText(editor, text, at)) {
+                ++counts_.drops;
+                counts_.dropsInTwoLines += twoLines ? 1 : 0;
+            } else {
+                ADD_FAILURE() << "seed " << seed_ << ", step " << step_
+                              << ": the memo refused a drop";
+            }
+            return;
+        }
+        if (!CrashesQtsDrop(text, at)) {
+            DropText(editor, text, at);
+            return;
+        }
+        ++counts_.dropsByHand;
+        QTextCursor place = editor->cursorForPosition(at);
+        place.beginEditBlock(); // a step of its own, which typing after it does not join
+        place.insertText(text);
+        place.endEditBlock();
+        editor->setTextCursor(place);
+        editor->ensureCursorVisible();
     }
 
     static std::string Describe(const std::string& what, QPoint at) {
@@ -667,6 +734,8 @@ private:
     int step_ = 0;
     bool trace_ = qEnvironmentVariableIsSet("QUENDREL_MEMO_WALK_TRACE");
     std::deque<std::string> log_;
+    DragsAndDrops counts_;
+    DropWatch memoDrops_{editor_->viewport()};
 };
 
 // Seeds and steps per run; QUENDREL_MEMO_WALK="first-seed seeds steps" runs more,
@@ -687,24 +756,48 @@ WalkSize WalkSizeFromEnvironment() {
     return size;
 }
 
+// Every walk drops texts, some with a line break; on X11 it also drags
+// selections, and some of those drags must end in a drop. The counts are
+// printed, so that a run shows what it did.
+void CheckDragsAndDrops(const char* walk, const DragsAndDrops& counts) {
+    std::printf("%s: %d drops (%d with a line break, %d compared with an insertion by hand), "
+                "%d drags of a selection (%d dropped)\n",
+                walk, counts.drops, counts.dropsInTwoLines, counts.dropsByHand, counts.drags,
+                counts.dragsDropped);
+    EXPECT_GT(counts.drops, 0);
+    EXPECT_GT(counts.dropsInTwoLines, 0);
+    if (DragsDrop()) {
+        EXPECT_GT(counts.drags, 0);
+        EXPECT_GT(counts.dragsDropped, 0);
+    }
+}
+
 TEST_F(MemoDifferentialTest, LettersInOneBlockBehaveAsInAPlainEditor) {
     const WalkSize size = WalkSizeFromEnvironment();
+    DragsAndDrops counts;
     for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
         Walk walk(*this, memo, plain, seed);
-        if (!walk.Run(Shape::Letters, size.steps)) {
+        const bool same = walk.Run(Shape::Letters, size.steps);
+        counts += walk.Counts();
+        if (!same) {
             return;
         }
     }
+    CheckDragsAndDrops("letters", counts);
 }
 
 TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
     const WalkSize size = WalkSizeFromEnvironment();
+    DragsAndDrops counts;
     for (unsigned seed = size.firstSeed; seed < size.firstSeed + size.seeds; ++seed) {
         Walk walk(*this, memo, plain, seed + 1000);
-        if (!walk.Run(Shape::GroupsOfFive, size.steps)) {
+        const bool same = walk.Run(Shape::GroupsOfFive, size.steps);
+        counts += walk.Counts();
+        if (!same) {
             return;
         }
     }
+    CheckDragsAndDrops("groups of five", counts);
 }
 
 // A drop onto a long generated text that nobody has touched yet: the memo
@@ -715,10 +808,11 @@ TEST_F(MemoDifferentialTest, GroupsOfFiveBehaveAsInAPlainEditor) {
 TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) {
     struct Case {
         const char* what;
-        int width;           // of the memo, as in the window
-        std::size_t letters; // in groups of five
-        int scrolledBefore;  // lines the view was scrolled before the assignment
-        QPointF place;       // in parts of the view's width and height
+        int width;             // of the memo, as in the window
+        std::size_t letters;   // in groups of five
+        int scrolledBefore;    // lines the view was scrolled before the assignment
+        QPointF place;         // in parts of the view's width and height
+        bool twoLines = false; // the text dropped holds a line break
     };
     const Case cases[] = {
         {"narrow memo, a line's end half-way down", 217, 33974, 0, {0.976, 0.489}},
@@ -728,9 +822,15 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         {"wide memo, low in the view", 361, 146794, 0, {0.618, 0.773}},
         {"wide memo, view off the grid, low in the view", 361, 146794, 3, {0.618, 0.773}},
         {"wide memo, view off the grid, a line's end", 361, 146794, 100, {0.995, 0.3}},
+        {"narrow memo, two lines at a line's end", 217, 33974, 0, {0.976, 0.489}, true},
+        {"wide memo, view off the grid, two lines low in the view",
+         361,
+         146794,
+         3,
+         {0.618, 0.773},
+         true},
     };
     std::mt19937 random(21);
-    const QString dropped(28, QLatin1Char('d'));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         memo->SetBounds(8, 8, c.width, 89);
@@ -751,6 +851,10 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         const QSize view = plain->viewport()->size();
         const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
                         std::min(view.height() - 1, int(c.place.y() * view.height())));
+        QString dropped(28, QLatin1Char('d'));
+        if (c.twoLines) {
+            dropped[14] = QLatin1Char('\n');
+        }
 
         EXPECT_TRUE(DropText(editor(), dropped, at));
         EXPECT_TRUE(DropText(plain, dropped, at));
@@ -758,6 +862,7 @@ TEST_F(MemoDifferentialTest, ADropOntoAnUntouchedLongTextLandsAsInAPlainEditor) 
         const std::string memoText = memo->Text();
         const std::string plainText = AsMemoText(plain->document()->toRawText());
         EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_EQ(plainText.find("d\r\nd") != std::string::npos, c.twoLines);
         EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
         EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
         EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
@@ -823,6 +928,116 @@ TEST_F(MemoDifferentialTest, ADragWithinTheMemoMovesTheTextAsInAPlainEditor) {
         EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
         EXPECT_EQ(ContentOffset(editor()).y(), ContentOffset(plain).y());
         EXPECT_EQ(editor()->document()->isUndoAvailable(), plain->document()->isUndoAvailable());
+    }
+}
+
+// A drop onto a long text the user has already worked in: typed into,
+// selected by pages, undone, resized. The memo holds it as one paragraph by
+// then and must put the drop where a plain editor does: at the point in the
+// lines shown as the drop arrives. A dropped run too long for word wrap
+// switches the memo to wrapping anywhere only once it is in; a plain editor
+// that wraps anywhere beforehand shows other lines and puts it elsewhere.
+TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
+    struct Step {
+        std::string typed;                 // typed, when not empty
+        Qt::Key key = Qt::Key_unknown;     // or a key pressed
+        Qt::KeyboardModifiers modifiers{}; // with it
+        QSize size;                        // or the memo resized, when valid
+    };
+    const auto type = [](std::string text) {
+        return Step{std::move(text), Qt::Key_unknown, {}, {}};
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return Step{{}, key, modifiers, {}};
+    };
+    const auto resize = [](int width, int height) {
+        return Step{{}, Qt::Key_unknown, {}, QSize(width, height)};
+    };
+    struct Case {
+        const char* what;
+        QSize size; // the memo's in the window
+        Shape shape;
+        std::size_t letters;
+        std::vector<Step> steps;
+        int dropped;                                 // letters dropped
+        QPointF place;                               // in parts of the view's width and height
+        QTextOption::WrapMode wrapBefore, wrapAfter; // the drop's
+    };
+    const auto words = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto anywhere = QTextOption::WrapAnywhere;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {"output memo, resized, a long run dropped near a line's end",
+         {361, 89},
+         Shape::GroupsOfFive,
+         139170, // 167,000 characters
+         {resize(473, 108), press(Qt::Key_Home, ctrl), press(Qt::Key_Right),
+          press(Qt::Key_Delete, Qt::ShiftModifier)},
+         3440,
+         {0.894, 0.284},
+         words,
+         anywhere},
+        {"middle memo, typed, resized and undone, a short text dropped",
+         {217, 89},
+         Shape::Letters,
+         358000,
+         {type("I"), press(Qt::Key_PageDown, ctrlShift), resize(245, 155), type("n "),
+          press(Qt::Key_PageDown, ctrlShift), press(Qt::Key_Z, ctrl), press(Qt::Key_PageUp, ctrl),
+          type("L X"), press(Qt::Key_Right)},
+         4,
+         {0.148, 0.313},
+         anywhere,
+         anywhere},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        memo->SetBounds(8, 8, c.size.width(), c.size.height());
+        MatchLook();
+        Settle();
+        Assign(Generated(c.shape, c.letters, random));
+        for (const Step& step : c.steps) {
+            if (step.size.isValid()) {
+                memo->SetBounds(8, 8, step.size.width(), step.size.height());
+                MatchLook();
+                Settle();
+                continue;
+            }
+            for (QPlainTextEdit* e : {editor(), plain}) {
+                e->setFocus();
+                if (!step.typed.empty()) {
+                    QTest::keyClicks(e, step.typed.c_str());
+                } else {
+                    QTest::keyClick(e, step.key, step.modifiers);
+                }
+                Settle();
+            }
+        }
+        ASSERT_FALSE(static_cast<vcl::MemoEditor*>(editor())->HoldsLineBlocks());
+        const std::string dropped = Generated(Shape::Letters, std::size_t(c.dropped), random);
+        const QString droppedText = QString::fromLatin1(dropped.data(), qsizetype(dropped.size()));
+        const QSize view = plain->viewport()->size();
+        const QPoint at(std::min(view.width() - 1, int(c.place.x() * view.width())),
+                        std::min(view.height() - 1, int(c.place.y() * view.height())));
+
+        EXPECT_EQ(editor()->wordWrapMode(), c.wrapBefore);
+        ASSERT_EQ(plain->wordWrapMode(), c.wrapBefore);
+        const int pointedAt = plain->cursorForPosition(at).position();
+
+        EXPECT_TRUE(DropText(editor(), droppedText, at));
+        EXPECT_TRUE(DropText(plain, droppedText, at));
+        Settle();
+        EXPECT_EQ(editor()->wordWrapMode(), c.wrapAfter);
+        const std::string memoText = memo->Text();
+        const std::string plainText = AsMemoText(plain->document()->toRawText());
+        EXPECT_TRUE(memoText == plainText) << FirstDifference(memoText, plainText);
+        EXPECT_TRUE(memoText.compare(std::size_t(pointedAt), dropped.size(), dropped) == 0)
+            << "the text dropped is not where the point was, at " << pointedAt;
+        EXPECT_EQ(editor()->textCursor().position(), pointedAt + c.dropped);
+        EXPECT_EQ(editor()->textCursor().position(), plain->textCursor().position());
+        EXPECT_EQ(editor()->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        EXPECT_EQ(ContentOffset(editor()), ContentOffset(plain));
     }
 }
 

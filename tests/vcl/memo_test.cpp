@@ -1,6 +1,12 @@
 #include "form_fixture.h"
 #include "vcl/TBitBtn.h"
 #include "vcl/TMemo.h"
+#include "vcl/memo/MemoEditor.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPointer>
+#include <optional>
 
 #include <QClipboard>
 #include <QMimeData>
@@ -179,12 +185,56 @@ TEST_F(MemoTest, AVeryLongRunSwitchesToWrappingAnywhere) {
     EXPECT_EQ(memo->Text().size(), 17U + 100000U);
 }
 
+// Exists for the sanitizer build, where a queued hand-over reaching the freed memo is a use after
+// free.
 TEST_F(MemoTest, DestroyedWithAnAssignmentPendingIsQuiet) {
     memo->SetText("never shown");
+    const QPointer<QWidget> widget = editor();
     form.reset();
-    // For the sanitizer build: a queued hand-over reaching the freed memo
-    // shows there as a use after free.
+    ASSERT_TRUE(widget.isNull()) << "the memo's widget outlived its form";
     RunLoop();
+}
+
+// A long generated text is shown cheaply until the first click, which lays
+// it out whole: the window waits, and shows that it does.
+TEST_F(MemoTest, TheFirstTouchOfALongTextShowsABusyCursorWhileItWaits) {
+    const struct {
+        std::size_t length;
+        bool busy;
+    } cases[] = {{400 * 1024, true}, {20 * 1024, false}};
+    memo->SetFont(TFont{"Courier New", 13, true, false, clGreen});
+    auto* elsewhere = form->Create<TBitBtn>(form.get(), "BitBtn1");
+    elsewhere->SetBounds(8, 120, 80, 25);
+    ShowForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string letters(c.length, 'A');
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            letters[i] = static_cast<char>('A' + i * 7 % 26);
+        }
+        elsewhere->Handle()->setFocus();
+        memo->SetText(letters);
+        editor()->viewport()->repaint();
+        ASSERT_TRUE(static_cast<vcl::MemoEditor*>(editor())->HoldsLineBlocks());
+        // The moment the one paragraph has been laid out, the longest wait.
+        std::optional<Qt::CursorShape> whileLaidOut;
+        QAbstractTextDocumentLayout* layout = editor()->document()->documentLayout();
+        const QMetaObject::Connection watch =
+            QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, [&] {
+                const QTextBlock block = editor()->document()->firstBlock();
+                if (!whileLaidOut && block.length() > static_cast<int>(c.length) &&
+                    block.layout()->lineCount() > 0) {
+                    const QCursor* shown = QGuiApplication::overrideCursor();
+                    whileLaidOut = shown != nullptr ? shown->shape() : Qt::ArrowCursor;
+                }
+            });
+        QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QObject::disconnect(watch);
+        ASSERT_TRUE(whileLaidOut.has_value()) << "the click did not lay out the paragraph";
+        EXPECT_EQ(*whileLaidOut == Qt::WaitCursor, c.busy);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor stayed";
+        EXPECT_EQ(memo->Text(), letters);
+    }
 }
 
 } // namespace

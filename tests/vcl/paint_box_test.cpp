@@ -103,16 +103,18 @@ TEST_F(PaintBoxTest, OnPaintFiresWhenTheBoxMustBeDrawnAnewAndNotOtherwise) {
     box->OnPaint = [&paints](TObject*) { ++paints; };
     PaintedAnew();
     EXPECT_EQ(paints, 1);
-    // Shown again, covered or activated, the kept picture is shown.
+    // Shown again, covered or activated, the kept picture is shown: the
+    // window drawn anew at once (repaint draws before it returns).
     Painted();
-    form->Handle()->update();
-    QTest::qWait(20);
+    form->Handle()->repaint();
     EXPECT_EQ(paints, 1);
-    // Asked for three times in a row, it paints once.
+    // Asked for three times in a row, it paints once, when the event loop
+    // gets to it.
     box->Invalidate();
     box->Invalidate();
     box->Invalidate();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&paints] { return paints >= 2; }));
+    form->Handle()->repaint();
     Painted();
     EXPECT_EQ(paints, 2);
     // A new size or colour needs a new picture.

@@ -75,6 +75,10 @@ const ScaleCase ScaleCases[] = {
     {"a whole 300 % too large steps down to 200 %", {2560, 1440}, 3.0, 2.0},
     {"175 % on 1920 x 1080 would be 2127 wide", {1920, 1080}, 1.75, 1.0},
     {"a factor below 1 is the user's and stays", {1920, 1080}, 0.5, 0.5},
+    // Where not even the designed size fits, the designed size it is: the
+    // window is moved to show its start, never scaled below the design.
+    {"a screen smaller than the design at 150 %: designed size", {1024, 300}, 1.5, 1.0},
+    {"a screen smaller than the design at 300 %: designed size", {800, 600}, 3.0, 1.0},
 };
 
 TEST(ScreenScaleTest, KeepsTheFactorWhereTheWindowFitsElseAWholeOneThatDoes) {

@@ -164,8 +164,9 @@ ROAD = [
     ("key up again", ["Up"], ["D"], []),
     ("close button", ["shift+Tab"], ["Schließen push button."], ["Schließen"]),
     # F12 opens the event monitor beside the window, in its list of entries,
-    # at the newest entry: the key change just made.
-    ("monitor", ["F12"], ["Ereignisanzeige\\.( frame\\.)?", "Ereignisse tree\\."],
+    # at the newest entry, which is read: the key change just made.
+    ("monitor", ["F12"], ["Ereignisanzeige\\.( frame\\.)?", "Ereignisse tree\\.?",
+                          "UpDown1: Pfeil nach oben → TForm1\\.UpDown1Click.*"],
      ["Ereignisanzeige"]),
     # The entry before it, read in words; Enter opens it at its first change.
     ("earlier entry", ["Up"], ["UpDown1: Pfeil nach oben → TForm1\\.UpDown1Click.*"], []),
@@ -177,6 +178,10 @@ ROAD = [
      ["Kryptoanalyse frame.", "Ausgabetext übernehmen push button\\..*"], ["Kryptoanalyse"]),
     ("back from analysis", ["F11"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
 ]
+
+
+# Never said at any stop: a paint is a handler run the user did not set off.
+NEVER = ["PaintBox1Paint"]
 
 
 def check_stop(name, heard, expected, once):
@@ -197,6 +202,9 @@ def check_stop(name, heard, expected, once):
     for word in once:
         if said.count(word) != 1:
             failures.append(f"{name}: '{word}' said {said.count(word)} times")
+    for word in NEVER:
+        if word in said:
+            failures.append(f"{name}: '{word}' said")
     for first, second in zip(heard, heard[1:]):
         if first == second:
             failures.append(f"{name}: '{first}' said twice in a row")

@@ -2,9 +2,27 @@
 
 #include "monitor/EventMonitor.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace wintest {
+namespace {
+
+struct KeptOpen {
+    bool expected = false;
+    QPointer<QWidget> window;
+};
+
+KeptOpen& AnalysisWindow() {
+    static KeptOpen kept;
+    return kept;
+}
+
+} // namespace
+
+void ExpectOpenThroughout(QWidget* analysisWindow) {
+    AnalysisWindow() = {true, analysisWindow};
+}
 
 void WindowTest::SetUp() {
     InputText.clear();
@@ -30,6 +48,10 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+    if (const KeptOpen& kept = AnalysisWindow(); kept.expected) {
+        EXPECT_TRUE(kept.window != nullptr && kept.window->isVisible())
+            << "the analysis window is no longer open";
+    }
     delete Form1;
     Form1 = nullptr;
     Settle();

@@ -4,6 +4,7 @@
 
 #include "window_driver.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace wintest {
@@ -13,6 +14,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
+
+// For the run with the analysis window open beside the main one: from now
+// on every test fails that ends without that window still shown, since the
+// tests after it would run without it.
+void ExpectOpenThroughout(QWidget* analysisWindow);
 
 // Whether this build runs slowly (sanitizers or no optimisation), so that
 // long random runs can take fewer steps.

@@ -4,10 +4,12 @@
 #include "common/crash_report.h"
 #include "quendrel.h"
 #include "vcl/detail/EventTrace.h"
+#include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QtGlobal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -32,10 +34,14 @@ int main(int argc, char** argv) {
                 Application->CreateForm(Form2);
                 Form2->Show();
                 // Its first paints done before the tests begin.
-                (void)QTest::qWaitForWindowExposed(Form2->Handle());
+                if (!QTest::qWaitForWindowExposed(Form2->Handle())) {
+                    std::fprintf(stderr, "the analysis window never showed\n");
+                    return 1;
+                }
                 QCoreApplication::processEvents();
                 delete Form1;
                 Form1 = nullptr;
+                wintest::ExpectOpenThroughout(Form2->Handle()->window());
             }
         }
     }

@@ -27,19 +27,16 @@ std::string CleanCorpus() {
     return letters;
 }
 
-// The score as the lesson states it: decrypt the whole text, count its
-// letters, and add up (observed - expected)^2 / expected over A-Z.
+// The score as the lesson states it: decrypt the whole text, and add up
+// -log10 of each of its letters' share in German.
 double LiteralScore(std::string_view cipher, int offset) {
     const std::string plain =
         workbench::ShiftText(cipher, static_cast<std::int32_t>(cipher.size()),
                              static_cast<std::uint8_t>(offset), Direction::Decrypt);
     double score = 0;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const double observed = static_cast<double>(std::count(plain.begin(), plain.end(), letter));
-        const double expected =
-            static_cast<double>(plain.size()) *
-            workbench::GermanLetterShares()[static_cast<std::size_t>(letter - 'A')];
-        score += (observed - expected) * (observed - expected) / expected;
+    for (const char letter : plain) {
+        score -=
+            std::log10(workbench::GermanLetterShares()[static_cast<std::size_t>(letter - 'A')]);
     }
     return score;
 }
@@ -81,8 +78,67 @@ TEST(FrequencyAnalysis, ScoresFromTheCountsEqualScoresOfTheDecryptedText) {
         EXPECT_LE(analysis.ranking[i - 1].score, analysis.ranking[i].score) << i;
     }
     EXPECT_EQ(analysis.Best().keyLetter, 'H');
-    EXPECT_DOUBLE_EQ(analysis.lead, analysis.ranking[1].score - analysis.ranking[0].score);
-    EXPECT_DOUBLE_EQ(analysis.leadFactor, analysis.ranking[1].score / analysis.ranking[0].score);
+}
+
+// Short texts whose scores were worked out by hand from the 26 reference
+// counts: the verdict at the edges of the rules, and the lead as the window
+// explains it (points, and 10 to that as "times as likely").
+TEST(FrequencyAnalysis, VerdictsAtTheEdgesOfTheRules) {
+    const struct {
+        const char* what;
+        const char* plain;
+        int key;
+        Certainty certainty;
+        char second;
+        double lead;
+        double leadFactor;
+    } cases[] = {
+        // The same word, one letter apart, both leads above what their
+        // lengths need: only the count of letters tells them apart.
+        {"one letter too few", "SONNENSCHEINE", 3, Certainty::TooFewLetters, 'Z', 3.04696, 1114.19},
+        {"just letters enough", "SONNENSCHEINEN", 3, Certainty::Clear, 'Z', 3.23052, 1700.27},
+        // 1.45 points would do at 21 letters; 16 letters need 1.75.
+        {"lead too small for its length", "MSTAGMORGENGEHEN", 5, Certainty::CloseRunnerUp, 'S',
+         1.45168, 28.2932},
+        // The runner-up scores only 1.28 times the best, yet is 11 points,
+        // a hundred billion times less likely, behind.
+        {"close in ratio, far in points", "DERSCHNEEISTWEISSUNDDERHIMMELBLAU", 3, Certainty::Clear,
+         'T', 11.11532, 1.30414e11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto analysis = AnalyseFrequencies(Encrypt(c.plain, c.key));
+        EXPECT_EQ(analysis.Best().offset, c.key);
+        EXPECT_EQ(analysis.ranking[1].keyLetter, c.second);
+        EXPECT_EQ(analysis.certainty, c.certainty);
+        EXPECT_NEAR(analysis.lead, c.lead, 1e-5);
+        EXPECT_NEAR(analysis.leadFactor, c.leadFactor, 1e-5 * c.leadFactor);
+    }
+    // The ratio of the scores is what the old rule tested; here it is small.
+    const auto far = AnalyseFrequencies(Encrypt("DERSCHNEEISTWEISSUNDDERHIMMELBLAU", 3));
+    EXPECT_LT(far.ranking[1].score / far.Best().score, 1.3);
+}
+
+// What the window says a length needs, at the lengths a learner meets.
+TEST(FrequencyAnalysis, LeadNeededFallsWithTheLengthToOnePoint) {
+    const struct {
+        std::int64_t letters;
+        double lead;
+    } cases[] = {{14, 2.05}, {16, 1.75}, {20, 1.15}, {21, 1.0}, {100, 1.0}, {10'000'000, 1.0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(workbench::LeadNeeded(c.letters), c.lead, 1e-12) << c.letters;
+    }
+}
+
+// Past about 308 points the factor no double holds: it is infinite, and the
+// lead stays a number.
+TEST(FrequencyAnalysis, AVeryLargeLeadHasAnInfiniteFactor) {
+    const auto analysis = AnalyseFrequencies(Encrypt(CleanCorpus(), 9));
+    EXPECT_EQ(analysis.Best().keyLetter, 'J');
+    EXPECT_GT(analysis.lead, 400);
+    EXPECT_TRUE(std::isfinite(analysis.lead));
+    EXPECT_TRUE(std::isinf(analysis.leadFactor));
+    EXPECT_EQ(analysis.certainty, Certainty::Clear);
 }
 
 struct EdgeCase {
@@ -103,13 +159,22 @@ TEST(FrequencyAnalysis, EdgeCases) {
     const EdgeCase cases[] = {
         {"empty", "", 0, 0, Certainty::TooFewLetters, 'B'},
         {"only marks and blanks", " .,;!? \r\n", 0, 0, Certainty::TooFewLetters, 'B'},
-        {"one letter", "e", 4, 1, Certainty::TooFewLetters, 0},
-        {"nineteen letters", "DERZUGNACHHAMBURGHA", 4, 19, Certainty::TooFewLetters, 0},
+        // The one letter decrypts to German's commonest: E.
+        {"one letter", "e", 4, 1, Certainty::TooFewLetters, 'E'},
+        {"thirteen letters", "DERZUGNACHHAM", 4, 13, Certainty::TooFewLetters, 0},
         // One letter repeated fits the E of German under one key, but looks
         // like no German text: uncertain, though it has letters enough.
         {"one repeated letter", std::string(200, 'Q'), 0, 200, Certainty::UnlikeGerman, 'M'},
+        // X and Y in turn fit D and E best.
         {"two letters in turn", std::string(100, 'X') + std::string(100, 'Y'), 0, 200,
-         Certainty::UnlikeGerman, 0},
+         Certainty::UnlikeGerman, 'U'},
+        // German as it stands: key M fits best of those offered, and clearly
+        // ahead of N, but the text itself fits better still.
+        {"not encrypted",
+         "Gr\xFC\xDF"
+         "e aus 7 St\xE4"
+         "dten",
+         0, 24, Certainty::LooksUnencrypted, 'M'},
         // Equal counts give every key the same score: a tie, kept in key order.
         {"every letter equally", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", 0, 52,
          Certainty::CloseRunnerUp, 'B'},

@@ -30,6 +30,19 @@ namespace {
 // core while nobody types. There the cursor stands still instead.
 constexpr int kLongestBlinkingParagraph = 32 * 1024;
 
+// Below this many characters a hand-over takes a frame or two; above it the
+// window waits visibly (about 0.4 s a megabyte), and says so with a busy cursor.
+constexpr int kLongestQuickHandOver = 128 * 1024;
+
+// The wait cursor for as long as it lives, given back however the wait ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 int PlatformCursorFlashTime() {
     static const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     return flashTime;
@@ -182,6 +195,11 @@ void MemoEditor::HandOver() {
     Flush();
     if (!HoldsLineBlocks()) {
         return;
+    }
+    // The one paragraph is laid out whole as it goes in.
+    std::optional<BusyCursor> busy;
+    if (document()->characterCount() > kLongestQuickHandOver) {
+        busy.emplace();
     }
     const int topLine = verticalScrollBar()->value();
     const QString text = Joined();

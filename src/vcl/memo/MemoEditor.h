@@ -18,6 +18,8 @@
 //    could show. (Scrolled, the blocks would place lines a fraction of a pixel
 //    apart from where one paragraph places them, and a later click would land
 //    a line off.)
+//    Handing over a text of megabytes lays it out whole, which takes a
+//    noticeable while: the busy cursor shows meanwhile.
 //
 // The editor's own event handlers do this (and its watch on its own scroll
 // bar); nothing outside watches its events. Reading (Text(), the screen reader's text and

@@ -52,14 +52,18 @@ int main(int argc, char** argv) {
     Application->Initialize();
     TForm form;
     auto* edit = form.Create<TEdit>(&form, "Edit1");
+    const vcl::record::Event kClick{.form = "TForm1",
+                                    .control = "Button1",
+                                    .event = "OnClick",
+                                    .subject = "Button1",
+                                    .handler = "Button1Click"};
     const std::string texts[2] = {"Hallo Welt, ein Text von mehr als vierzig Zeichen",
                                   "Hallo Welt, ein anderer Text mit mehr als vierzig"};
     constexpr int kRuns = 7;
 
-    const double emptyRun = MedianNs(kRuns, 20000, [](int steps) {
+    const double emptyRun = MedianNs(kRuns, 20000, [&](int steps) {
         for (int i = 0; i < steps; ++i) {
-            const vcl::record::RunScope run("TForm1", "Button1", "OnClick", "Klick auf Button1",
-                                            "Button1Click");
+            const vcl::record::RunScope run(kClick);
         }
     });
     // Handler runs of ten changes each, as the window's handlers make them;
@@ -67,8 +71,7 @@ int main(int argc, char** argv) {
     constexpr int kChangesPerRun = 10;
     const double runOfTen = MedianNs(kRuns, 20000, [&](int steps) {
         for (int i = 0; i < steps; ++i) {
-            const vcl::record::RunScope run("TForm1", "Button1", "OnClick", "Klick auf Button1",
-                                            "Button1Click");
+            const vcl::record::RunScope run(kClick);
             for (int change = 0; change < kChangesPerRun; ++change) {
                 edit->SetText(texts[change & 1]);
             }
@@ -77,8 +80,7 @@ int main(int argc, char** argv) {
     const double recorded = (runOfTen - emptyRun) / kChangesPerRun;
     // The same changes in a pass the record leaves out: the setter's own work.
     const double leftOut = MedianNs(kRuns, 1000000, [&](int steps) {
-        const vcl::record::RunScope run("TForm1", "Button1", "OnClick", "Klick auf Button1",
-                                        "Button1Click");
+        const vcl::record::RunScope run(kClick);
         for (int pass = 1; pass <= static_cast<int>(vcl::record::kKeptPasses); ++pass) {
             const vcl::record::Pass kept(vcl::source_location::current(), false);
         }

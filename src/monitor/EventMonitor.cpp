@@ -3,7 +3,10 @@
 #include "monitor/Inspector.h"
 #include "monitor/MonitorPlacement.h"
 #include "monitor/PredictionMode.h"
+#include "monitor/RecordWords.h"
 #include "monitor/SourcePane.h"
+#include "vcl/EventRecord.h"
+#include "vcl/GermanNumbers.h"
 #include "vcl/TForm.h"
 #include "vcl/detail/Announcer.h"
 #include "vcl/detail/ScreenPlacement.h"
@@ -31,17 +34,13 @@
 namespace monitor {
 namespace {
 
-// The number of runs the log keeps; older ones go, with a row that says so.
-constexpr std::size_t kKeptRuns = 2000;
+// The log keeps as many runs as the record; older ones go, with a row that
+// says so.
+using vcl::record::kKeptRuns;
 
 // Item data: which run an entry shows; which row of it a child shows.
 constexpr int kRunRole = Qt::UserRole + 1;
 constexpr int kRowRole = Qt::UserRole + 2;
-
-QString Changes(int count) {
-    return count == 1 ? QStringLiteral("1 \u00C4nderung")
-                      : QStringLiteral("%1 \u00C4nderungen").arg(count);
-}
 
 // A screen reader hears a list by its name as it takes the focus, and an
 // entry only when the current one changes while the list holds the focus:
@@ -80,11 +79,7 @@ private:
 };
 
 QString GermanNumber(std::uint64_t value) {
-    QString digits = QString::number(value);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-        digits.insert(at, QLatin1Char('.'));
-    }
-    return digits;
+    return QString::fromStdString(vcl::GroupedDecimal(value));
 }
 
 } // namespace
@@ -441,7 +436,8 @@ void EventMonitor::Announce(const RunView& run) {
     } else if (run.handler.isEmpty()) {
         vcl::Announce(this, run.title); // a change made here
     } else {
-        vcl::Announce(this, run.handler + QStringLiteral(": ") + Changes(run.changes));
+        vcl::Announce(this, run.handler + QStringLiteral(": ") +
+                                ChangesText(static_cast<std::size_t>(run.changes)));
     }
 }
 

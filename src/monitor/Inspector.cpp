@@ -1,8 +1,10 @@
 #include "monitor/Inspector.h"
 
 #include "monitor/InspectorEdits.h"
+#include "monitor/RecordWords.h"
 #include "vcl/EventRecord.h"
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/Quoted.h"
 #include "vcl/vcl.h"
 
 #include <QComboBox>
@@ -25,9 +27,6 @@
 namespace monitor {
 namespace {
 
-// Enough to recognise a text, however long it is.
-constexpr int kShownChars = 40;
-
 // Item data of a property's or event's line: its name ("Enabled", "OnClick").
 constexpr int kNameRole = Qt::UserRole + 1;
 
@@ -35,21 +34,14 @@ QString Ansi(std::string_view text) {
     return vcl::AnsiToQString(text);
 }
 
+// As the log's rows show a text: the same quotes, escapes and cut.
 QString Quote(std::string_view ansi) {
-    QString shown = Ansi(ansi.substr(0, kShownChars));
-    // Line breaks and other controls would break the one-line display.
-    for (QChar& c : shown) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
-            c = QChar(0x00B7);
-        }
-    }
-    return QStringLiteral("\u201E") + shown + QStringLiteral("\u201C") +
-           (ansi.size() > static_cast<std::size_t>(kShownChars) ? QStringLiteral("\u2026")
-                                                                : QString());
+    return QString::fromStdString(vcl::Quoted(ansi));
 }
 
+// A memo's text as the log's rows show it: with its length.
 QString LongText(const std::string& ansi) {
-    return QStringLiteral("%1 Zeichen %2").arg(ansi.size()).arg(Quote(ansi));
+    return ValueText(vcl::record::Value::LongText(ansi));
 }
 
 QString Bool(bool value) {

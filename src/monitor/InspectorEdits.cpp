@@ -82,9 +82,20 @@ void SetText(TControl& control, const QString& name, const std::string& ansi) {
 
 // One entry of the record whose source is the monitor, around the change.
 template <class Change> void AsEntry(const TControl& control, const QString& words, Change change) {
-    const vcl::record::RunScope run(Utf8(FormClass(control)), kEditSource, "Bearbeiten",
-                                    Utf8(words), "");
-    change();
+    vcl::record::Event event;
+    event.form = Utf8(FormClass(control));
+    event.control = kEditSource;
+    event.event = "Bearbeiten";
+    event.kind = vcl::record::EventKind::Edit;
+    event.subject = Utf8(words);
+    {
+        const vcl::record::RunScope run(std::move(event));
+        change();
+    }
+    // As after a handler: the window shows what the change held back.
+    if (!vcl::record::Recording()) {
+        vcl::detail::ShowHeldValues();
+    }
 }
 
 // An edit of one property or binding, as its entry names it.

@@ -1,6 +1,7 @@
 #include "monitor/PredictionMode.h"
 
 #include "monitor/PredictionBox.h"
+#include "monitor/RecordWords.h"
 #include "vcl/EventRecord.h"
 #include "vcl/TForm.h"
 
@@ -39,18 +40,19 @@ QString PredictionMode::Tally() const {
     return QStringLiteral("Vorhersagen: %1 von %2 richtig").arg(right_).arg(made_);
 }
 
-std::optional<std::string> PredictionMode::Before(const vcl::HeldEvent& event) {
+bool PredictionMode::Before(const vcl::HeldEvent& event) {
     // Only what a learner sets off; painting is the window's own business.
     const TForm* form = event.control != nullptr ? event.control->Form() : nullptr;
-    if (event.event != "OnClick" || form == nullptr || pending_) {
-        return std::nullopt;
+    if (event.binding != "OnClick" || form == nullptr || pending_) {
+        return false;
     }
-    QString title =
-        QString::fromUtf8(event.words.data(), static_cast<qsizetype>(event.words.size()));
-    title += event.handler.empty()
+    vcl::record::Run asRun;
+    static_cast<vcl::record::Event&>(asRun) = event.described;
+    QString title = EventWords(asRun);
+    title += event.described.handler.empty()
                  ? QStringLiteral(" (kein Handler gebunden)")
-                 : QStringLiteral(" \u2192 ") + QString::fromStdString(event.form) +
-                       QLatin1Char('.') + QString::fromStdString(event.handler);
+                 : QStringLiteral(" \u2192 ") + QString::fromStdString(event.described.form) +
+                       QLatin1Char('.') + QString::fromStdString(event.described.handler);
     Pending pending;
     pending.form = form;
     pending.watched = WatchedProperties(*form);
@@ -64,12 +66,12 @@ std::optional<std::string> PredictionMode::Before(const vcl::HeldEvent& event) {
     const QPointer<QWidget> control = event.control->Handle();
     const bool run = box.exec() == QDialog::Accepted;
     if (!run || control == nullptr) {
-        return std::string("in der Vorhersage abgebrochen \u2013 kein Handler aufgerufen");
+        return true;
     }
     pending.ticked = box.Ticked();
     pending.handlerTicked = box.HandlerTicked();
     pending_ = std::move(pending);
-    return std::nullopt;
+    return false;
 }
 
 void PredictionMode::After(const vcl::HeldEvent& event) {
@@ -79,8 +81,9 @@ void PredictionMode::After(const vcl::HeldEvent& event) {
     Pending pending = std::move(*pending_);
     pending_.reset();
     const std::vector<std::string> after = ReadValues(*pending.form, pending.watched);
-    const Judgement judgement = Judge(pending.handlerTicked, event.reason.empty(), pending.watched,
-                                      pending.ticked, pending.before, after);
+    const Judgement judgement =
+        Judge(pending.handlerTicked, event.refusal == vcl::record::Refusal::None, pending.watched,
+              pending.ticked, pending.before, after);
     ++made_;
     if (judgement.right) {
         ++right_;

@@ -45,7 +45,7 @@ public:
     // Called with each box just before it opens, for tests that answer it.
     void WhenAsking(std::function<void(PredictionBox&)> asking) { asking_ = std::move(asking); }
 
-    std::optional<std::string> Before(const vcl::HeldEvent& event) override;
+    bool Before(const vcl::HeldEvent& event) override;
     void After(const vcl::HeldEvent& event) override;
 
 private:

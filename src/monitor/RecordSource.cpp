@@ -1,6 +1,7 @@
 // The monitor's view of the program's event record.
 #include "monitor/EmbeddedSources.h"
 #include "monitor/EventMonitor.h"
+#include "monitor/RecordWords.h"
 #include "vcl/EventRecord.h"
 #include "vcl/TForm.h"
 
@@ -19,7 +20,7 @@ QString Utf8(std::string_view text) {
 
 RowView ViewOf(const vcl::record::Row& row) {
     RowView view;
-    view.text = Utf8(row.Text());
+    view.text = RowText(row);
     if (row.where.line() > 0) {
         view.unit = UnitName(row.where.file_name());
         view.line = static_cast<int>(row.where.line());
@@ -37,19 +38,16 @@ RowView ViewOf(const vcl::record::Row& row) {
 RunView ViewOf(const vcl::record::Run& run) {
     RunView view;
     view.id = run.number;
-    view.title = Utf8(run.Title());
+    view.title = TitleOf(run);
     view.event = Utf8(run.event);
     view.ran = run.ran;
     view.handler = Utf8(run.handler);
-    view.reason = Utf8(run.reason);
+    view.reason = ReasonOf(run);
     view.component = Utf8(run.control);
     view.changes = static_cast<int>(run.Changes());
     // A change made in the monitor itself ran no handler: no closing row,
     // since nothing waited for it to paint.
-    const bool edit = run.ran && run.handler.empty();
-    if (edit) {
-        view.title = Utf8(run.words);
-    }
+    const bool edit = run.kind == vcl::record::EventKind::Edit;
     if (run.ran) {
         view.rows.reserve(run.rows.size());
         for (const vcl::record::Row& row : run.rows) {

@@ -6,8 +6,8 @@
 // shows and keeps is its own.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "vcl/EventRecord.h"
+
 #include <string_view>
 
 class TControl;
@@ -16,20 +16,17 @@ namespace vcl {
 
 struct HeldEvent {
     TControl* control = nullptr;
-    std::string_view event; // the binding: "OnClick", "OnPaint"
-    std::string_view words; // as a learner reads it: "Klick auf BitBtn3 „Bereinigen“" (UTF-8)
-    std::string form;       // the form's class: "TForm1"
-    std::string handler;    // the bound handler: "BitBtn3Click"; empty: none
-    std::string reason;     // why no handler will run; empty when one will
+    std::string_view binding; // the event as bound: "OnClick", "OnPaint"
+    record::Event described;  // as the record will hold it
+    record::Refusal refusal;  // why no handler will run; None when one will
 };
 
 class EventHold {
 public:
     virtual ~EventHold() = default;
-    // Called before the event goes on. Nothing: it goes on. A reason: it is
-    // dropped, and recorded as an event that reached no handler for it (the
-    // reason ends in "kein Handler aufgerufen").
-    virtual std::optional<std::string> Before(const HeldEvent& event) = 0;
+    // Called before the event goes on; true drops it, recorded as an event
+    // that reached no handler (Refusal::Dropped).
+    virtual bool Before(const HeldEvent& event) = 0;
     // Called when an event that went on is done: its handler has returned,
     // or its refusal has been recorded.
     virtual void After(const HeldEvent& event) = 0;

@@ -1,8 +1,5 @@
 #include "vcl/EventRecord.h"
 
-#include "vcl/detail/AnsiText.h"
-#include "vcl/detail/EventTrace.h"
-
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -10,47 +7,6 @@
 
 namespace vcl::record {
 namespace {
-
-// The bytes a shown text must not carry as they are: the controls of ASCII
-// and the five codes Windows-1252 leaves undefined (they stand for C1
-// controls).
-bool NeedsEscape(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-           byte == 0x90 || byte == 0x9D;
-}
-
-void AppendEscaped(std::string& out, unsigned char byte) {
-    switch (byte) {
-    case '\r':
-        out += "\\r";
-        return;
-    case '\n':
-        out += "\\n";
-        return;
-    case '\t':
-        out += "\\t";
-        return;
-    default:
-        break;
-    }
-    static constexpr char digits[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += digits[byte >> 4];
-    out += digits[byte & 0x0F];
-}
-
-// With dots between groups of three digits, as German readers expect.
-std::string GroupedDecimal(std::uint64_t value) {
-    std::string digits = std::to_string(value);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), 1, '.');
-    }
-    return digits;
-}
-
-std::string ToUtf8(std::string_view ansi) {
-    return AnsiToQString(ansi).toUtf8().toStdString();
-}
 
 struct OpenRun {
     std::uint64_t number = 0;
@@ -107,16 +63,9 @@ void Tell(Notice notice, const Run* run) {
     }
 }
 
-void Log(const std::string& line) {
-    if (line.empty() || !EventsLog().isDebugEnabled()) [[likely]] {
-        return;
-    }
-    qCDebug(EventsLog, "%s", line.c_str()); // %s is read as UTF-8
-}
-
 void PublishOne(OpenRun& open, Row row, const TControl* control);
 
-// A row that stays in the run: logged, noted for LastSetBy, told; after
+// A row that stays in the run: noted for LastSetBy, told; after
 // passes left out, the row that counts them comes first.
 void Publish(OpenRun& open, Row row, const TControl* control) {
     if (open.leftOut > 0) {
@@ -132,7 +81,6 @@ void PublishOne(OpenRun& open, Row row, const TControl* control) {
     Run& run = RunOf(open);
     run.rows.push_back(std::move(row));
     const Row& added = run.rows.back();
-    Log(added.LogLine());
     if (added.IsChange() && control != nullptr) {
         TheState().setters[{control, added.property}] =
             Setter{run.form, run.handler, run.number, added.where, added.calledFrom};
@@ -154,38 +102,6 @@ void DropOldRuns() {
     }
 }
 
-std::string QuotedHead(std::string_view head, bool cut) {
-    std::string out = "\"";
-    std::string plain; // a run of bytes to convert from the code page at once
-    const auto flush = [&] {
-        out += ToUtf8(plain);
-        plain.clear();
-    };
-    for (const char c : head) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            flush();
-            out += '\\';
-            out += c;
-        } else if (NeedsEscape(byte)) {
-            flush();
-            AppendEscaped(out, byte);
-        } else {
-            plain += c;
-        }
-    }
-    flush();
-    out += '"';
-    if (cut) {
-        out += "\u2026";
-    }
-    return out;
-}
-
-const char* const kEnd =
-    "Handler beendet \u2013 erst jetzt wird das Fenster neu gezeichnet und das "
-    "n\u00E4chste Ereignis bearbeitet";
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -193,27 +109,27 @@ const char* const kEnd =
 
 Value Value::Flag(bool on) {
     Value value;
-    value.kind_ = Kind::Flag;
+    value.kind_ = ValueKind::Flag;
     value.number_ = on ? 1 : 0;
     return value;
 }
 
 Value Value::Number(long long number) {
     Value value;
-    value.kind_ = Kind::Number;
+    value.kind_ = ValueKind::Number;
     value.number_ = number;
     return value;
 }
 
 // A value is made for every change a handler makes, often with a head of
-// the full kShownBytes: that case is a copy of fixed size.
+// the full kKeptBytes: that case is a copy of fixed size.
 Value Value::Text(std::string_view ansi) {
     Value value;
-    value.kind_ = Kind::Text;
+    value.kind_ = ValueKind::Text;
     value.length_ = ansi.size();
-    if (ansi.size() >= kShownBytes) [[likely]] {
-        std::memcpy(value.head_.data(), ansi.data(), kShownBytes);
-        value.headSize_ = kShownBytes;
+    if (ansi.size() >= kKeptBytes) [[likely]] {
+        std::memcpy(value.head_.data(), ansi.data(), kKeptBytes);
+        value.headSize_ = kKeptBytes;
         return value;
     }
     value.headSize_ = static_cast<std::uint8_t>(ansi.size());
@@ -228,100 +144,27 @@ Value Value::LongText(std::string_view head, std::string_view tail) {
 }
 
 void Value::SetLongText(std::string_view head, std::string_view tail) {
-    kind_ = Kind::LongText;
+    kind_ = ValueKind::LongText;
     number_ = 0;
     length_ = head.size() + tail.size();
-    if (head.size() >= kShownBytes) [[likely]] {
-        std::memcpy(head_.data(), head.data(), kShownBytes);
-        headSize_ = kShownBytes;
+    if (head.size() >= kKeptBytes) [[likely]] {
+        std::memcpy(head_.data(), head.data(), kKeptBytes);
+        headSize_ = kKeptBytes;
         return;
     }
     const std::size_t fromHead = head.size();
-    const std::size_t fromTail = std::min(tail.size(), kShownBytes - fromHead);
+    const std::size_t fromTail = std::min(tail.size(), kKeptBytes - fromHead);
     std::copy_n(head.data(), fromHead, head_.data());
     std::copy_n(tail.data(), fromTail, head_.data() + fromHead);
     headSize_ = static_cast<std::uint8_t>(fromHead + fromTail);
 }
 
-std::string Value::Shown() const {
-    switch (kind_) {
-    case Kind::Flag:
-        return number_ != 0 ? "true" : "false";
-    case Kind::Number:
-        return std::to_string(number_);
-    case Kind::Text:
-        return QuotedHead(Head(), length_ > headSize_);
-    case Kind::LongText:
-        return std::to_string(length_) + (length_ == 1 ? " char " : " chars ") +
-               QuotedHead(Head(), length_ > headSize_);
-    }
-    return {};
-}
-
-std::string Value::ShownInGerman() const {
-    if (kind_ == Kind::LongText) {
-        return GroupedDecimal(length_) + " Zeichen " + QuotedHead(Head(), length_ > headSize_);
-    }
-    return Shown();
-}
-
 // ---------------------------------------------------------------------------
-// Rows and runs in words
-
-std::string Row::Text() const {
-    switch (kind) {
-    case RowKind::Change:
-        return owner + '.' + property + ": " + before.ShownInGerman() + " \u2192 " +
-               after.ShownInGerman();
-    case RowKind::MessageBox:
-        return "Meldung \u201E" + caption + "\u201C: \u201E" + message +
-               "\u201C \u2013 der Handler wartet, bis sie geschlossen wird";
-    case RowKind::Pass:
-        return "Durchgang " + GroupedDecimal(count);
-    case RowKind::PassesLeftOut:
-        return "\u2026 " + GroupedDecimal(count) +
-               (count == 1 ? " weiterer Durchgang" : " weitere Durchg\u00E4nge") +
-               " nicht einzeln aufgef\u00FChrt \u2026";
-    case RowKind::End:
-        return kEnd;
-    }
-    return {};
-}
-
-std::string Row::LogLine() const {
-    switch (kind) {
-    case RowKind::Change:
-        return owner + '.' + property + ": " + before.Shown() + " -> " + after.Shown();
-    case RowKind::MessageBox:
-        return "MessageBox " + Value::Text(caption).Shown() + ": " + Value::Text(message).Shown();
-    case RowKind::Pass:
-        return "pass " + std::to_string(count);
-    case RowKind::PassesLeftOut:
-        return "... " + std::to_string(count) + (count == 1 ? " pass" : " passes") +
-               " left out ...";
-    case RowKind::End:
-        return {};
-    }
-    return {};
-}
-
-std::string Run::Title() const {
-    if (!ran) {
-        return words;
-    }
-    return words + " \u2192 " + form + '.' + handler;
-}
+// Runs
 
 std::size_t Run::Changes() const {
     return static_cast<std::size_t>(
         std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.IsChange(); }));
-}
-
-std::string Run::LogLine() const {
-    if (!ran) {
-        return control + '.' + event + ": " + reason;
-    }
-    return control + '.' + event + " -> " + form + "::" + handler;
 }
 
 // ---------------------------------------------------------------------------
@@ -333,15 +176,6 @@ const std::deque<Run>& Runs() {
 
 std::uint64_t DroppedRuns() {
     return TheState().dropped;
-}
-
-std::string DroppedText() {
-    const std::uint64_t dropped = TheState().dropped;
-    if (dropped == 0) {
-        return {};
-    }
-    return GroupedDecimal(dropped) + (dropped == 1 ? " \u00E4lterer Eintrag verworfen"
-                                                   : " \u00E4ltere Eintr\u00E4ge verworfen");
 }
 
 int Listen(Listener listener) {
@@ -384,33 +218,25 @@ void Forget(const TControl* control) {
 
 namespace {
 
-// A new run at the end of the record, logged and told.
-Run& AddRun(std::string form, std::string control, std::string event, std::string words,
-            std::string handler) {
+// A new run at the end of the record.
+Run& AddRun(Event event) {
     State& s = TheState();
     Run run;
+    static_cast<Event&>(run) = std::move(event);
     run.number = s.nextNumber++;
-    run.form = std::move(form);
-    run.control = std::move(control);
-    run.event = std::move(event);
-    run.words = std::move(words);
-    run.handler = std::move(handler);
     s.runs.push_back(std::move(run));
     return s.runs.back();
 }
 
 } // namespace
 
-RunScope::RunScope(std::string form, std::string control, std::string event, std::string words,
-                   std::string handler) {
+RunScope::RunScope(Event event) {
     State& s = TheState();
-    Run& run = AddRun(std::move(form), std::move(control), std::move(event), std::move(words),
-                      std::move(handler));
+    Run& run = AddRun(std::move(event));
     run.ran = true;
     s.open.emplace_back();
     s.open.back().number = run.number;
     UpdateTracing();
-    Log(run.LogLine());
     Tell(Notice::RunStarted, &run);
     DropOldRuns();
 }
@@ -430,22 +256,18 @@ RunScope::~RunScope() {
         run.ended = true;
         s.open.pop_back();
         UpdateTracing();
-        if (s.open.empty()) {
-            vcl::detail::ShowDeferred();
-        }
         Tell(Notice::RunEnded, &run);
         DropOldRuns();
     } catch (...) {
     }
 }
 
-void NotFired(std::string form, std::string control, std::string event, std::string words,
-              std::string handler, std::string reason) {
-    Run& run = AddRun(std::move(form), std::move(control), std::move(event), std::move(words),
-                      std::move(handler));
-    run.reason = std::move(reason);
+void NotFired(Event event, Refusal refusal, std::string refusedBy, int position) {
+    Run& run = AddRun(std::move(event));
+    run.refusal = refusal;
+    run.refusedBy = std::move(refusedBy);
+    run.position = position;
     run.ended = true;
-    Log(run.LogLine());
     Tell(Notice::RunStarted, &run);
     Tell(Notice::RunEnded, &run);
     DropOldRuns();
@@ -478,13 +300,11 @@ void MessageBoxShown(std::string_view caption, std::string_view message,
     OpenRun& open = s.open.back();
     Row row;
     row.kind = RowKind::MessageBox;
-    row.caption = ToUtf8(caption);
-    row.message = ToUtf8(message);
+    row.caption = caption;
+    row.message = message;
     row.where = where;
     row.calledFrom = open.helperDepth > 0 ? open.helperCaller : vcl::source_location();
     Publish(open, std::move(row), nullptr);
-    // The window behind the box shows what the handler has set so far.
-    vcl::detail::ShowDeferred();
 }
 
 Helper::Helper(vcl::source_location calledFrom) {

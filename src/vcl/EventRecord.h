@@ -3,14 +3,17 @@
 // its old and new value and the line of code that changed it. It is always
 // on, from the creation of the first form, so that a window opened later
 // still finds the form's creation as its first run; it keeps the last
-// kKeptRuns runs. The logging category quendrel.events prints what it holds,
-// line by line, as it is recorded.
+// kKeptRuns runs.
+//
+// The record is data: it keeps runs, rows, its bounds, its listeners and who
+// last set what, and words none of it. Whoever shows a row words it: the
+// event monitor in German (monitor/RecordWords.h), the logging category
+// quendrel.events in its own line format (vcl/detail/EventTrace.h).
 //
 // Reading (any window that shows the record):
 //   Runs()          the kept runs, oldest first; a run's number stays its
 //                   own however many older runs are dropped.
-//   DroppedRuns()   how many runs were dropped from the front so far;
-//                   DroppedText() says so in words.
+//   DroppedRuns()   how many runs were dropped from the front so far.
 //   Listen(f)       f(notice, run) is called after each new run, row, end
 //                   of a run, drop and clear; StopListening(id) ends that.
 //                   It is called while the handler runs: look, do not change
@@ -22,10 +25,9 @@
 //
 // Feeding (the component layer and the form units): see the second half.
 //
-// All texts the record gives are UTF-8; the values it keeps are the
-// component layer's Windows-1252 bytes, a text by its length and its first
-// kShownBytes bytes, so recording a memo of 10 MB costs what one of 10 bytes
-// costs.
+// The values it keeps are the component layer's Windows-1252 bytes, a text
+// by its length and its first kKeptBytes bytes, so recording a memo of 10 MB
+// costs what one of 10 bytes costs.
 #pragma once
 
 #include "vcl/SourceLocation.h"
@@ -48,11 +50,17 @@ inline constexpr std::size_t kKeptRuns = 2000;
 // first kKeptPasses are kept, then a row that counts the ones left out, then
 // the one the loop marks as its last.
 inline constexpr std::size_t kKeptPasses = 100;
-inline constexpr std::size_t kShownBytes = 40;
+inline constexpr std::size_t kKeptBytes = 40;
 
-// A property's value as recorded: a flag, a number, a text, or a memo's
-// text that is shown with its length. Texts keep their first kShownBytes
-// bytes and their full length.
+enum class ValueKind : std::uint8_t {
+    Flag,     // true or false
+    Number,   // a whole number
+    Text,     // a short text: an edit's, a caption, a cell
+    LongText, // a memo's text, which a reader wants to see with its length
+};
+
+// A property's value as recorded. Texts keep their first kKeptBytes bytes
+// and their full length.
 class Value {
 public:
     Value() = default;
@@ -65,16 +73,16 @@ public:
     // without a copy of the value.
     void SetLongText(std::string_view head, std::string_view tail = {});
 
-    // As quendrel.events prints it: true, 42, "Hallo", 9 chars "HALLOWELT";
-    // quoted texts escaped and cut after kShownBytes with a trailing ellipsis.
-    std::string Shown() const;
-    // The same in German words for a window: 9 Zeichen "HALLOWELT".
-    std::string ShownInGerman() const;
-
-    bool IsText() const { return kind_ == Kind::Text || kind_ == Kind::LongText; }
+    ValueKind Kind() const { return kind_; }
+    bool IsText() const { return kind_ == ValueKind::Text || kind_ == ValueKind::LongText; }
+    // Flag: 1 for true, 0 for false; Number: the number.
+    long long Whole() const { return number_; }
+    // A text's full length, in bytes.
     std::size_t Length() const { return length_; }
-    // The first kShownBytes bytes, Windows-1252.
+    // The first kKeptBytes bytes, Windows-1252.
     std::string_view Head() const { return {head_.data(), headSize_}; }
+    // The text is longer than its head.
+    bool Cut() const { return length_ > headSize_; }
     // True when both are surely the same value (a text longer than what is
     // kept is never surely the same as another).
     bool SurelySameAs(const Value& other) const {
@@ -84,7 +92,7 @@ public:
         if (!IsText()) {
             return number_ == other.number_;
         }
-        if (length_ > kShownBytes) {
+        if (length_ > kKeptBytes) {
             return false;
         }
         for (std::size_t i = 0; i < headSize_; ++i) {
@@ -96,12 +104,11 @@ public:
     }
 
 private:
-    enum class Kind : std::uint8_t { Flag, Number, Text, LongText };
-    Kind kind_ = Kind::Flag;
+    ValueKind kind_ = ValueKind::Flag;
     std::uint8_t headSize_ = 0;
     long long number_ = 0; // the flag or the number
     std::size_t length_ = 0;
-    std::array<char, kShownBytes> head_{};
+    std::array<char, kKeptBytes> head_{};
 };
 
 enum class RowKind : std::uint8_t {
@@ -126,40 +133,58 @@ struct Row {
     vcl::source_location calledFrom;
     std::uint64_t pass = 0;  // the pass the row belongs to; 0: none
     std::uint64_t count = 0; // Pass: its number; PassesLeftOut: how many
-    std::string caption;     // MessageBox: its title (UTF-8)
-    std::string message;     // MessageBox: its text (UTF-8)
+    std::string caption;     // MessageBox: its title (Windows-1252)
+    std::string message;     // MessageBox: its text (Windows-1252)
 
     bool IsChange() const { return kind == RowKind::Change; }
-    // The row in German words, one line, as a window lists it:
-    //   Memo2.Text: 0 Zeichen "" → 9 Zeichen "HALLOWELT"
-    //   Durchgang 3
-    //   … 9.899 weitere Durchgänge nicht einzeln aufgeführt …
-    //   Meldung „Warnung“: „…“ – der Handler wartet, bis sie geschlossen wird
-    //   Handler beendet – erst jetzt wird das Fenster neu gezeichnet und das
-    //   nächste Ereignis bearbeitet
-    std::string Text() const;
-    // The row as quendrel.events prints it (empty for End):
-    //   Memo2.Text: 0 chars "" -> 9 chars "HALLOWELT"
-    std::string LogLine() const;
 };
 
-struct Run {
-    std::uint64_t number = 0; // 1 for the first run since the start
-    std::string form;         // the form's class: "TForm1"
-    std::string control;      // the control the event came from: "BitBtn3", "Form1"
-    std::string event;        // "OnClick", "OnCreate", "OnClick(btNext)"
-    std::string words;        // "Klick auf BitBtn3 „Bereinigen“", "UpDown1: Pfeil nach oben"
-    std::string handler;      // "BitBtn3Click"; empty when none is bound
-    bool ran = false;         // a handler was called
-    std::string reason;       // when not: "BitBtn2 ist deaktiviert – kein Handler aufgerufen"
-    bool ended = false;       // the handler has returned (at once when none ran)
-    std::vector<Row> rows;    // in the order they happened; an End row last once ended
+// What the user (or the program) did that set an event off.
+enum class EventKind : std::uint8_t {
+    Click,     // a button clicked; the subject is its caption
+    ArrowUp,   // an up-down's upper arrow clicked
+    ArrowDown, // its lower arrow
+    Choice,    // a radio group's item chosen; the subject is the item
+    Creation,  // the form is being created
+    Painting,  // a paint box is being painted
+    Edit,      // a tool window changed a property or binding; the subject says
+               // what, in the tool window's own words (UTF-8)
+};
 
-    // "Klick auf BitBtn3 „Bereinigen“ → TForm1.BitBtn3Click"
-    std::string Title() const;
+// Why an event reached no handler.
+enum class Refusal : std::uint8_t {
+    None,          // it reached one
+    NoWindow,      // `refusedBy` has no window
+    Disabled,      // `refusedBy` (the control or a parent) is disabled
+    Invisible,     // `refusedBy` (the control or a parent) is invisible
+    WindowHidden,  // the window `refusedBy` is not shown
+    NoHandler,     // no handler is bound to the event
+    AlreadyChosen, // the item chosen was chosen already
+    AtUpperEnd,    // the up-down stands at its upper end, at `position`
+    AtLowerEnd,    // at its lower end
+    Dropped,       // a tool window held it before its handler and dropped it
+};
+
+// An event as the component that fires it describes it.
+struct Event {
+    std::string form;    // the form's class: "TForm1"
+    std::string control; // the control the event came from: "BitBtn3", "Form1"
+    std::string event;   // "OnClick", "OnCreate", "OnClick(btNext)"
+    EventKind kind = EventKind::Click;
+    std::string subject; // Click: the caption, Choice: the item, without its & (Windows-1252)
+    std::string handler; // "BitBtn3Click"; empty when none is bound
+};
+
+struct Run : Event {
+    std::uint64_t number = 0;        // 1 for the first run since the start
+    bool ran = false;                // a handler was called
+    Refusal refusal = Refusal::None; // when not, why
+    std::string refusedBy;           // the control or form that refused it
+    int position = 0;                // AtUpperEnd, AtLowerEnd: where the up-down stands
+    bool ended = false;              // the handler has returned (at once when none ran)
+    std::vector<Row> rows;           // in the order they happened; an End row last once ended
+
     std::size_t Changes() const;
-    // As quendrel.events prints the event: "BitBtn3.OnClick -> TForm1::BitBtn3Click"
-    std::string LogLine() const;
 };
 
 enum class Notice : std::uint8_t { RunStarted, RowAdded, RunEnded, RunsDropped, Cleared };
@@ -169,8 +194,6 @@ using Listener = std::function<void(Notice notice, const Run* run)>;
 
 const std::deque<Run>& Runs();
 std::uint64_t DroppedRuns();
-// "1.234 ältere Einträge verworfen"; empty while none were dropped.
-std::string DroppedText();
 int Listen(Listener listener);
 void StopListening(int id);
 void Clear();
@@ -190,7 +213,7 @@ std::optional<Setter> LastSetBy(const TControl* control, std::string_view proper
 // Feeding the record.
 //
 // Events. A component fires every event through TControl::Fire, which opens
-// a RunScope around the handler's call, or records NotFired with the reason
+// a RunScope around the handler's call, or records NotFired with the refusal
 // when the control cannot fire. A new component's event is recorded by
 // firing it through Fire, and its handler is named when the layout binds it
 // (TControl::BindHandlerName).
@@ -199,15 +222,15 @@ std::optional<Setter> LastSetBy(const TControl* control, std::string_view proper
 // modal box lets another event through); changes go to the innermost.
 class [[nodiscard]] RunScope {
 public:
-    RunScope(std::string form, std::string control, std::string event, std::string words,
-             std::string handler);
+    explicit RunScope(Event event);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 };
 
-void NotFired(std::string form, std::string control, std::string event, std::string words,
-              std::string handler, std::string reason);
+// An event that reached no handler: `refusal` says why, `refusedBy` names
+// who refused it, `position` is where an up-down stands at its end.
+void NotFired(Event event, Refusal refusal, std::string refusedBy = {}, int position = 0);
 
 namespace detail {
 inline int openRuns = 0;     // kept by RunScope
@@ -232,7 +255,7 @@ void Changed(const TControl* control, std::string_view owner, std::string_view p
 // A control is gone: who set its properties is forgotten.
 void Forget(const TControl* control);
 
-// A message box shown by the running handler.
+// A message box shown by the running handler (Windows-1252 texts).
 void MessageBoxShown(std::string_view caption, std::string_view message,
                      vcl::source_location where = {});
 

@@ -118,6 +118,8 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
         throw std::invalid_argument("MessageBox: only MB_OK is supported");
     }
     vcl::record::MessageBoxShown(caption, text, where);
+    // The window behind the box shows what the handler has set so far.
+    vcl::detail::ShowHeldValues();
     Initialize();
     // Over the form the user is working in: the main form, or another of
     // ours that is active, so that the keys go back there afterwards.

@@ -221,11 +221,8 @@ std::vector<std::string_view> TBitBtn::EventNames() const {
 
 void TBitBtn::Click() {
     const bool canFire = CanFire();
-    const bool wentOn =
-        Fire("OnClick", "OnClick",
-             "Klick auf " + Name() + " \u201E" +
-                 vcl::WithoutMnemonic(AnsiToQString(caption_)).toUtf8().toStdString() + "\u201C",
-             static_cast<bool>(OnClick), [this] { OnClick(this); });
+    const bool wentOn = Fire("OnClick", "OnClick", vcl::record::EventKind::Click, caption_,
+                             static_cast<bool>(OnClick), [this] { OnClick(this); });
     if (!canFire || !wentOn) {
         return;
     }

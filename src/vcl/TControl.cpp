@@ -35,27 +35,27 @@ TControl::TControl(TWinControl* parent, std::string name, QWidget* widget)
 namespace {
 
 // Controls that hold back a value until the running handler returns.
-std::vector<TControl*>& Deferred() {
+std::vector<TControl*>& HeldBack() {
     static std::vector<TControl*> controls;
     return controls;
 }
 
 } // namespace
 
-void vcl::detail::ShowDeferred() {
-    // Showing may defer nothing new, but take the list first all the same.
+void vcl::detail::ShowHeldValues() {
+    // Showing holds nothing new back, but take the list first all the same.
     std::vector<TControl*> controls;
-    controls.swap(Deferred());
+    controls.swap(HeldBack());
     for (TControl* control : controls) {
-        control->showingDeferred_ = false;
-        control->ShowDeferred();
+        control->holdingValue_ = false;
+        control->ShowHeldValue();
     }
 }
 
 TControl::~TControl() {
     vcl::record::Forget(this);
-    if (showingDeferred_) {
-        std::erase(Deferred(), this);
+    if (holdingValue_) {
+        std::erase(HeldBack(), this);
     }
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
@@ -267,9 +267,9 @@ void TControl::RefreshLook() {
     }
 }
 
-void TControl::StartDeferring() {
-    showingDeferred_ = true;
-    Deferred().push_back(this);
+void TControl::StartHolding() {
+    holdingValue_ = true;
+    HeldBack().push_back(this);
     // Called outside a handler run (a handler called directly), nothing ends
     // the run: the event loop's next turn shows it then.
     static bool queued = false;
@@ -277,7 +277,7 @@ void TControl::StartDeferring() {
         queued = true;
         QTimer::singleShot(0, widget_, [] {
             queued = false;
-            vcl::detail::ShowDeferred();
+            vcl::detail::ShowHeldValues();
         });
     }
 }
@@ -351,84 +351,99 @@ std::string TControl::FormName() const {
     return {};
 }
 
-std::string TControl::WhyNotFiring() const {
-    const auto notCalled = " \u2013 kein Handler aufgerufen";
+std::pair<vcl::record::Refusal, std::string> TControl::WhyNotFiring() const {
+    using vcl::record::Refusal;
     if (widget_ == nullptr) {
-        return Name() + " hat kein Fenster" + notCalled;
+        return {Refusal::NoWindow, Name()};
     }
     for (const TControl* c = this; c != nullptr; c = c->parent_) {
-        const std::string name = c->Name().empty() ? FormName() : c->Name();
+        std::string name = c->Name().empty() ? FormName() : c->Name();
         if (!c->enabled_) {
-            return name + " ist deaktiviert" + notCalled;
+            return {Refusal::Disabled, std::move(name)};
         }
         if (!c->visible_) {
-            return name + " ist unsichtbar" + notCalled;
+            return {Refusal::Invisible, std::move(name)};
         }
         if (c->parent_ == nullptr && (c->widget_ == nullptr || !c->widget_->isVisible())) {
-            return "das Fenster " + name + " ist nicht zu sehen" + notCalled;
+            return {Refusal::WindowHidden, std::move(name)};
         }
     }
-    return {};
+    return {Refusal::None, {}};
 }
 
-void TControl::RunHandler(std::string_view event, std::string_view label, std::string words,
-                          const std::function<void()>& call) {
+vcl::record::Event TControl::Described(std::string_view event, std::string_view label,
+                                       vcl::record::EventKind kind, std::string subject) const {
     const Binding* binding = FindBinding(event);
     const std::string form = FormName();
-    const vcl::record::RunScope run(form.empty() ? "" : "T" + form, Name().empty() ? form : Name(),
-                                    std::string(label), std::move(words),
-                                    binding != nullptr ? binding->handler : "");
+    vcl::record::Event described;
+    described.form = form.empty() ? "" : "T" + form;
+    described.control = Name().empty() ? form : Name();
+    described.event = label;
+    described.kind = kind;
+    described.subject = std::move(subject);
+    described.handler = binding != nullptr ? binding->handler : "";
+    return described;
+}
+
+void TControl::RunHandler(std::string_view event, std::string_view label,
+                          vcl::record::EventKind kind, std::string subject,
+                          const std::function<void()>& call) {
+    // Once the outermost handler has returned, however it ends, the window
+    // shows what it held back.
+    struct ShowHeldOnReturn {
+        ~ShowHeldOnReturn() {
+            if (!vcl::record::Recording()) {
+                vcl::detail::ShowHeldValues();
+            }
+        }
+    } showHeld;
+    const vcl::record::RunScope run(Described(event, label, kind, std::move(subject)));
     call();
 }
 
-void TControl::Refuse(std::string_view event, std::string_view label, std::string words,
-                      std::string reason) {
-    const Binding* binding = FindBinding(event);
-    const std::string form = FormName();
-    vcl::record::NotFired(form.empty() ? "" : "T" + form, Name().empty() ? form : Name(),
-                          std::string(label), std::move(words),
-                          binding != nullptr ? binding->handler : "", std::move(reason));
+void TControl::Refuse(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+                      std::string subject, vcl::record::Refusal refusal, int position) {
+    vcl::record::NotFired(Described(event, label, kind, std::move(subject)), refusal, Name(),
+                          position);
 }
 
-bool TControl::Fire(std::string_view event, std::string_view label, std::string words,
-                    bool handlerSet, const std::function<void()>& call) {
-    std::string why = WhyNotFiring();
-    if (why.empty() && !handlerSet) {
-        why = "kein Handler zugewiesen";
+bool TControl::Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+                    std::string subject, bool handlerSet, const std::function<void()>& call) {
+    auto [refusal, by] = WhyNotFiring();
+    if (refusal == vcl::record::Refusal::None && !handlerSet) {
+        refusal = vcl::record::Refusal::NoHandler;
+        by = Name();
     }
     vcl::EventHold* hold = vcl::EventHoldInstalled();
     if (hold != nullptr && !vcl::record::Recording()) [[unlikely]] {
-        return FireHeld(*hold, event, label, std::move(words), std::move(why), call);
+        return FireHeld(*hold, event, label, kind, std::move(subject), refusal, std::move(by),
+                        call);
     }
-    if (!why.empty()) {
-        Refuse(event, label, std::move(words), std::move(why));
+    if (refusal != vcl::record::Refusal::None) {
+        vcl::record::NotFired(Described(event, label, kind, std::move(subject)), refusal,
+                              std::move(by));
     } else {
-        RunHandler(event, label, std::move(words), call);
+        RunHandler(event, label, kind, std::move(subject), call);
     }
     return true;
 }
 
 bool TControl::FireHeld(vcl::EventHold& hold, std::string_view event, std::string_view label,
-                        std::string words, std::string why, const std::function<void()>& call) {
-    const Binding* binding = FindBinding(event);
-    const std::string form = FormName();
-    const vcl::HeldEvent held{this,
-                              event,
-                              words,
-                              form.empty() ? "" : "T" + form,
-                              binding != nullptr ? binding->handler : "",
-                              why};
-    if (std::optional<std::string> dropped = hold.Before(held)) {
-        Refuse(event, label, std::string(words), std::move(*dropped));
+                        vcl::record::EventKind kind, std::string subject,
+                        vcl::record::Refusal refusal, std::string refusedBy,
+                        const std::function<void()>& call) {
+    const vcl::HeldEvent held{this, event, Described(event, label, kind, subject), refusal};
+    if (hold.Before(held)) {
+        vcl::record::NotFired(held.described, vcl::record::Refusal::Dropped, Name());
         return false;
     }
-    if (!why.empty()) {
-        Refuse(event, label, std::string(words), std::move(why));
+    if (refusal != vcl::record::Refusal::None) {
+        vcl::record::NotFired(held.described, refusal, std::move(refusedBy));
     } else {
-        RunHandler(event, label, std::string(words), call);
+        RunHandler(event, label, kind, std::move(subject), call);
     }
     // The hook may have gone while the handler ran (its window closed).
-    if (vcl::EventHold* still = vcl::EventHoldInstalled(); still == &hold) {
+    if (vcl::EventHoldInstalled() == &hold) {
         hold.After(held);
     }
     return true;

@@ -3,6 +3,7 @@
 // own state and pushes it to the widget; Qt's signals stay inside this layer.
 #pragma once
 
+#include "vcl/EventRecord.h"
 #include "vcl/Graphics.h"
 #include "vcl/TObject.h"
 
@@ -22,8 +23,11 @@ class EventHold;
 }
 
 namespace vcl::detail {
-void ShowDeferred();
-}
+// Shows every value the controls held back while a handler ran: called when
+// the outermost handler returns, and before a message box (the window behind
+// it shows what the handler has set so far).
+void ShowHeldValues();
+} // namespace vcl::detail
 
 class TControl : public TObject {
 public:
@@ -101,37 +105,35 @@ protected:
     // sees every event of every kind. If the control can fire and a handler
     // is set, call() runs it under the record; otherwise the record notes
     // the event and why no handler ran. event names the binding ("OnClick"),
-    // label the event as the log shows it ("OnClick(btNext)"), words say it
-    // as a learner reads it ("Klick auf BitBtn3 \u201EBereinigen\u201C", UTF-8).
+    // label the event as the log shows it ("OnClick(btNext)"), kind and
+    // subject what set it off (a click on the caption "Bereinigen").
     // A hook a tool window installed (vcl/EventHold.h) may hold the event
     // first and drop it: then Fire returns false, and the kind undoes what
     // the user's action did before the event (an up-down's step, a radio
     // item's mark).
-    bool Fire(std::string_view event, std::string_view label, std::string words, bool handlerSet,
-              const std::function<void()>& call);
+    bool Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+              std::string subject, bool handlerSet, const std::function<void()>& call);
     // Runs the handler under the record without asking CanFire (a form's
     // creation, before it is shown).
-    void RunHandler(std::string_view event, std::string_view label, std::string words,
-                    const std::function<void()>& call);
+    void RunHandler(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+                    std::string subject, const std::function<void()>& call);
     // Notes an event that reaches no handler for a reason of the kind's own
-    // (the up-down at its limit); reason ends in "kein Handler aufgerufen".
-    void Refuse(std::string_view event, std::string_view label, std::string words,
-                std::string reason);
+    // (the up-down at its limit, at `position`).
+    void Refuse(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+                std::string subject, vcl::record::Refusal refusal, int position = 0);
     // The name of the form the control is on ("Form1"), as the layout gave it.
     std::string FormName() const;
-    // Why the control cannot fire now, in words; empty when it can.
-    std::string WhyNotFiring() const;
 
     // A kind that holds back pushing a value to its widget while a handler
-    // runs (each assignment would cost a display) calls this; ShowDeferred()
+    // runs (each assignment would cost a display) calls this; ShowHeldValue()
     // is then called once the handler has returned. Inline: a handler's loop
     // may call it millions of times, all but the first finding it done.
-    void DeferShowing() {
-        if (!showingDeferred_) [[unlikely]] {
-            StartDeferring();
+    void HoldValueBack() {
+        if (!holdingValue_) [[unlikely]] {
+            StartHolding();
         }
     }
-    virtual void ShowDeferred() {}
+    virtual void ShowHeldValue() {}
 
     // Pushes font and colour to the widget; kinds with their own palette needs override it.
     virtual void ApplyLook();
@@ -153,9 +155,14 @@ private:
     void PassFocusOn();
     void AnnounceText();
     void AnnounceLater();
-    void StartDeferring();
+    void StartHolding();
+    // Why the control cannot fire now; Refusal::None when it can.
+    std::pair<vcl::record::Refusal, std::string> WhyNotFiring() const;
+    vcl::record::Event Described(std::string_view event, std::string_view label,
+                                 vcl::record::EventKind kind, std::string subject) const;
     bool FireHeld(vcl::EventHold& hold, std::string_view event, std::string_view label,
-                  std::string words, std::string why, const std::function<void()>& call);
+                  vcl::record::EventKind kind, std::string subject, vcl::record::Refusal refusal,
+                  std::string refusedBy, const std::function<void()>& call);
     std::string name_;
     TWinControl* parent_;
     QPointer<QWidget> widget_;
@@ -177,6 +184,6 @@ private:
     };
     std::vector<Binding> bindings_;
     const Binding* FindBinding(std::string_view event) const;
-    bool showingDeferred_ = false;
-    friend void vcl::detail::ShowDeferred();
+    bool holdingValue_ = false;
+    friend void vcl::detail::ShowHeldValues();
 };

@@ -44,7 +44,7 @@ void TEdit::SetText(const std::string& text, vcl::source_location where) {
     assigned_ = text;
     if (vcl::record::Recording()) {
         waiting_ = true;
-        DeferShowing();
+        HoldValueBack();
     } else {
         Show(text);
     }
@@ -53,7 +53,7 @@ void TEdit::SetText(const std::string& text, vcl::source_location where) {
     TextAssigned();
 }
 
-void TEdit::ShowDeferred() {
+void TEdit::ShowHeldValue() {
     if (waiting_) {
         waiting_ = false;
         Show(assigned_);

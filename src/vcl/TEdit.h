@@ -21,7 +21,7 @@ public:
 
 protected:
     void ApplyLook() override;
-    void ShowDeferred() override;
+    void ShowHeldValue() override;
 
 private:
     QLineEdit* edit() const;

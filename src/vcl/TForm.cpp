@@ -166,7 +166,7 @@ TControl* TForm::FindComponent(std::string_view name) const {
 
 void TForm::DoCreate() {
     if (OnCreate) {
-        RunHandler("OnCreate", "OnCreate", FormName() + " wird erzeugt",
+        RunHandler("OnCreate", "OnCreate", vcl::record::EventKind::Creation, {},
                    [this] { OnCreate(this); });
     }
 }

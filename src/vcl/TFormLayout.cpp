@@ -12,7 +12,7 @@
 #include "vcl/TStatusBar.h"
 #include "vcl/TStringGrid.h"
 #include "vcl/TUpDown.h"
-#include "vcl/detail/EventTrace.h"
+#include "vcl/detail/Quoted.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -86,7 +86,7 @@ Factory FindKind(std::string_view kind) {
     return nullptr;
 }
 
-using vcl::trace::Quoted;
+using vcl::Quoted;
 
 void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* control,
                const TMethod& method) {

@@ -85,10 +85,10 @@ void TMemo::SetTextOnReturn(const std::string& text, std::string_view nowHead,
         assigned_.SetLongText(nowHead, nowTail);
     }
     onReturn_ = &text;
-    DeferShowing();
+    HoldValueBack();
 }
 
-void TMemo::ShowDeferred() {
+void TMemo::ShowHeldValue() {
     if (onReturn_ == nullptr) {
         return;
     }

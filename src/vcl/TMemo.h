@@ -44,7 +44,7 @@ public:
 
 protected:
     void ApplyLook() override;
-    void ShowDeferred() override;
+    void ShowHeldValue() override;
 
 private:
     vcl::MemoEditor* editor() const;

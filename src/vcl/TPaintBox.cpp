@@ -162,7 +162,8 @@ void TPaintBox::Paint(QPainter& painter) {
     // Through the one way every event goes, so that each paint is seen as a
     // handler run like a click.
     if (OnPaint) {
-        Fire("OnPaint", "OnPaint", Name() + " wird gezeichnet", true, [this] { OnPaint(this); });
+        Fire("OnPaint", "OnPaint", vcl::record::EventKind::Painting, {}, true,
+             [this] { OnPaint(this); });
     }
 }
 

@@ -22,22 +22,18 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
     QObject::connect(buttons_, &QButtonGroup::idClicked, box(), [this](int id) {
         std::string item;
         if (id >= 0 && static_cast<std::size_t>(id) < items_.size()) {
-            item = "\u201E" +
-                   vcl::WithoutMnemonic(AnsiToQString(items_[static_cast<std::size_t>(id)]))
-                       .toUtf8()
-                       .toStdString() +
-                   "\u201C";
+            item = items_[static_cast<std::size_t>(id)];
         }
-        std::string words = Name() + ": " + item + " gew\u00E4hlt";
+        using vcl::record::EventKind;
         if (id == shownIndex_) {
-            Refuse("OnClick", "OnClick", std::move(words),
-                   item + " ist schon gew\u00E4hlt \u2013 kein Handler aufgerufen");
+            Refuse("OnClick", "OnClick", EventKind::Choice, std::move(item),
+                   vcl::record::Refusal::AlreadyChosen);
             return;
         }
         const int before = shownIndex_;
         shownIndex_ = id;
-        if (!Fire("OnClick", "OnClick", std::move(words), static_cast<bool>(OnClick),
-                  [this] { OnClick(this); })) {
+        if (!Fire("OnClick", "OnClick", EventKind::Choice, std::move(item),
+                  static_cast<bool>(OnClick), [this] { OnClick(this); })) {
             // The event was dropped before its handler: the mark goes back.
             SetItemIndex(before);
         }

@@ -44,7 +44,7 @@ void TStatusPanel::SetText(const std::string& text, vcl::source_location where) 
     text_ = text;
     if (vcl::record::Recording()) {
         waiting_ = true;
-        bar_->DeferShowing();
+        bar_->HoldValueBack();
     } else {
         label_->setText(AnsiToQString(text));
     }
@@ -117,7 +117,7 @@ void TStatusBar::SetProperty(std::string_view name, std::string_view value) {
     }
 }
 
-void TStatusBar::ShowDeferred() {
+void TStatusBar::ShowHeldValue() {
     for (const auto& panel : panels_) {
         if (panel->waiting_) {
             panel->waiting_ = false;

@@ -48,7 +48,7 @@ public:
     void SetProperty(std::string_view name, std::string_view value) override;
 
 protected:
-    void ShowDeferred() override;
+    void ShowHeldValue() override;
 
 private:
     friend class TStatusPanel; // defers its label's text while a handler runs

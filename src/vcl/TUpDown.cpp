@@ -278,9 +278,9 @@ std::vector<std::string_view> TUpDown::EventNames() const {
 void TUpDown::Click(TUDBtnType button) {
     const bool up = button == btNext;
     const char* const label = up ? "OnClick(btNext)" : "OnClick(btPrev)";
-    std::string words = Name() + (up ? ": Pfeil nach oben" : ": Pfeil nach unten");
+    const auto kind = up ? vcl::record::EventKind::ArrowUp : vcl::record::EventKind::ArrowDown;
     const auto fire = [&] {
-        return Fire("OnClick", label, std::move(words), static_cast<bool>(OnClick),
+        return Fire("OnClick", label, kind, {}, static_cast<bool>(OnClick),
                     [&] { OnClick(this, button); });
     };
     if (!CanFire()) {
@@ -291,9 +291,8 @@ void TUpDown::Click(TUDBtnType button) {
     const auto next = static_cast<int>(std::clamp<long long>(position_ + step, min_, max_));
     if (next == position_) {
         // At a limit: nothing changes, nothing fires.
-        Refuse("OnClick", label, std::move(words),
-               Name() + (up ? " steht schon am oberen Ende (" : " steht schon am unteren Ende (") +
-                   std::to_string(position_) + ") \u2013 kein Handler aufgerufen");
+        Refuse("OnClick", label, kind, {},
+               up ? vcl::record::Refusal::AtUpperEnd : vcl::record::Refusal::AtLowerEnd, position_);
         return;
     }
     const int before = position_;

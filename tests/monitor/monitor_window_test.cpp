@@ -7,6 +7,7 @@
 #include "monitor_fixture.h"
 #include "tests/common/heard_announcements.h"
 #include "vcl/EventRecord.h"
+#include "vcl/GermanNumbers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -257,7 +258,7 @@ TEST_F(MonitorWindowTest, TheInspectorShowsBindingsAndWhichHandlerSetAProperty) 
     Settle();
     ASSERT_TRUE(inspector->Select(QStringLiteral("Memo3")));
     EXPECT_TRUE(inspector->Lines().contains(
-        QStringLiteral("Text = 9 Zeichen \u201EIBMMPXFMU\u201C, gesetzt von BitBtn2Click")))
+        QStringLiteral("Text = 9 Zeichen \"IBMMPXFMU\", gesetzt von BitBtn2Click")))
         << inspector->Lines().join('\n').toStdString();
     ASSERT_TRUE(inspector->Select(QStringLiteral("BitBtn2")));
     EXPECT_TRUE(
@@ -445,8 +446,9 @@ TEST_F(MonitorWindowTest, StrangeTextsAreListedOnOneLineWithoutHarm) {
     ASSERT_TRUE(monitor->Inspector()->Select(QStringLiteral("Memo1")));
     const QStringList lines = monitor->Inspector()->Lines();
     const std::string text = Form1->Memo1->Text();
-    EXPECT_TRUE(
-        lines.first().startsWith(QStringLiteral("Text = %1 Zeichen \u201E").arg(text.size())))
+    EXPECT_TRUE(lines.first().startsWith(
+        QStringLiteral("Text = %1 Zeichen \"")
+            .arg(QString::fromStdString(vcl::GroupedDecimal(text.size())))))
         << lines.first().toStdString();
     EXPECT_FALSE(lines.first().contains(QLatin1Char('\n')));
 }

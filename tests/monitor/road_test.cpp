@@ -3,6 +3,7 @@
 // record against the road's table), each row in order with the line of the
 // form unit it marks, and for a change made in a helper the handler's line
 // that called it.
+#include "monitor/RecordWords.h"
 #include "monitor/SourcePane.h"
 #include "monitor_fixture.h"
 #include "vcl/EventRecord.h"
@@ -20,10 +21,6 @@ namespace montest {
 namespace {
 
 using wintest::Click;
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The form unit as the program was built from it, line by line.
 const QStringList& FormUnit() {
@@ -93,15 +90,15 @@ TEST_F(RoadTest, EachEntryShowsItsRunAsTheRecordHoldsIt) {
         for (std::size_t r = 0; r < runs.size(); ++r) {
             const vcl::record::Run& run = *runs[r];
             const int entry = static_cast<int>(before) + static_cast<int>(r);
-            EXPECT_EQ(entries[entry],
-                      run.ran ? Utf8(run.Title())
-                              : Utf8(run.Title()) + QStringLiteral(" \u2013 ") + Utf8(run.reason));
+            EXPECT_EQ(entries[entry], run.ran ? monitor::TitleOf(run)
+                                              : monitor::TitleOf(run) + QStringLiteral(" \u2013 ") +
+                                                    monitor::ReasonOf(run));
             const std::vector<Listed> listed = ListedRows(*monitor, entry);
-            ASSERT_EQ(listed.size(), run.rows.size()) << run.Title();
+            ASSERT_EQ(listed.size(), run.rows.size()) << monitor::TitleOf(run).toStdString();
             for (std::size_t i = 0; i < listed.size(); ++i) {
                 const vcl::record::Row& row = run.rows[i];
-                SCOPED_TRACE(row.Text());
-                EXPECT_EQ(listed[i].row, Utf8(row.Text()));
+                SCOPED_TRACE(monitor::RowText(row).toStdString());
+                EXPECT_EQ(listed[i].row, monitor::RowText(row));
                 const int marked = InFormUnit(row.where) ? static_cast<int>(row.where.line()) : 0;
                 EXPECT_EQ(listed[i].marked, marked);
                 if (marked > 0 && marked <= FormUnit().size()) {

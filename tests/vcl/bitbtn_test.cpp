@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,19 @@ protected:
     TPanel* panel = nullptr;
 };
 
-const std::string NoHandler = " \u2013 kein Handler aufgerufen";
+using vcl::record::Refusal;
+
+// Why an event reached no handler: the refusal and the control or form in
+// the way.
+struct Blocked {
+    Refusal refusal;
+    std::string by;
+    bool operator==(const Blocked&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Blocked& blocked) {
+    return out << static_cast<int>(blocked.refusal) << " by " << blocked.by;
+}
 
 std::uint64_t LastRunNumber() {
     const auto& runs = vcl::record::Runs();
@@ -47,15 +60,15 @@ std::uint64_t LastRunNumber() {
 }
 
 // Why each event recorded after run `number` reached no handler.
-std::vector<std::string> ReasonsAfter(std::uint64_t number) {
-    std::vector<std::string> reasons;
+std::vector<Blocked> BlockedAfter(std::uint64_t number) {
+    std::vector<Blocked> blocked;
     for (const vcl::record::Run& run : vcl::record::Runs()) {
         if (run.number > number) {
-            EXPECT_FALSE(run.ran) << run.Title();
-            reasons.push_back(run.reason);
+            EXPECT_FALSE(run.ran) << run.control;
+            blocked.push_back({run.refusal, run.refusedBy});
         }
     }
-    return reasons;
+    return blocked;
 }
 
 TEST_F(BitBtnTest, AMouseClickFiresOnClickOnce) {
@@ -78,22 +91,26 @@ TEST_F(BitBtnTest, NothingFiresWhileTheButtonOrAParentCannotBeUsed) {
     const struct {
         const char* what;
         std::function<void(TBitBtn*, TPanel*)> spoil;
-        const char* reason;
+        Blocked blocked;
     } cases[] = {
-        {"button disabled", [](TBitBtn* b, TPanel*) { b->SetEnabled(false); },
-         "BitBtn1 ist deaktiviert"},
-        {"button hidden", [](TBitBtn* b, TPanel*) { b->SetVisible(false); },
-         "BitBtn1 ist unsichtbar"},
-        {"parent disabled", [](TBitBtn*, TPanel* p) { p->SetEnabled(false); },
-         "Panel1 ist deaktiviert"},
-        {"parent hidden", [](TBitBtn*, TPanel* p) { p->SetVisible(false); },
-         "Panel1 ist unsichtbar"},
+        {"button disabled",
+         [](TBitBtn* b, TPanel*) { b->SetEnabled(false); },
+         {Refusal::Disabled, "BitBtn1"}},
+        {"button hidden",
+         [](TBitBtn* b, TPanel*) { b->SetVisible(false); },
+         {Refusal::Invisible, "BitBtn1"}},
+        {"parent disabled",
+         [](TBitBtn*, TPanel* p) { p->SetEnabled(false); },
+         {Refusal::Disabled, "Panel1"}},
+        {"parent hidden",
+         [](TBitBtn*, TPanel* p) { p->SetVisible(false); },
+         {Refusal::Invisible, "Panel1"}},
         {"parent disabled and the button hidden",
          [](TBitBtn* b, TPanel* p) {
              p->SetEnabled(false);
              b->SetVisible(false);
          },
-         "BitBtn1 ist unsichtbar"},
+         {Refusal::Invisible, "BitBtn1"}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -108,10 +125,10 @@ TEST_F(BitBtnTest, NothingFiresWhileTheButtonOrAParentCannotBeUsed) {
         QTest::keyClick(form->Handle(), Qt::Key_G, Qt::AltModifier);
         QTest::keyClick(form->Handle(), Qt::Key_Return);
         EXPECT_EQ(clicks, 0) << c.what;
-        const std::vector<std::string> reasons = ReasonsAfter(before);
-        ASSERT_FALSE(reasons.empty()) << c.what;
-        for (const std::string& reason : reasons) {
-            EXPECT_EQ(reason, c.reason + NoHandler) << c.what;
+        const std::vector<Blocked> blocked = BlockedAfter(before);
+        ASSERT_FALSE(blocked.empty()) << c.what;
+        for (const Blocked& b : blocked) {
+            EXPECT_EQ(b, c.blocked) << c.what;
         }
     }
 }
@@ -124,10 +141,10 @@ TEST_F(BitBtnTest, AButtonOnAFormNotShownDoesNotFire) {
     QTest::mouseClick(button->Handle(), Qt::LeftButton);
     button->Click();
     EXPECT_EQ(clicks, 0);
-    const std::vector<std::string> reasons = ReasonsAfter(before);
-    ASSERT_FALSE(reasons.empty());
-    for (const std::string& reason : reasons) {
-        EXPECT_EQ(reason, "das Fenster Form9 ist nicht zu sehen" + NoHandler);
+    const std::vector<Blocked> blocked = BlockedAfter(before);
+    ASSERT_FALSE(blocked.empty());
+    for (const Blocked& b : blocked) {
+        EXPECT_EQ(b, (Blocked{Refusal::WindowHidden, "Form9"}));
     }
 }
 

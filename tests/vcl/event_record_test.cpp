@@ -1,8 +1,11 @@
 // The event record's bounds: the last 2,000 runs, of a run with many passes
-// the first 100 and the last, and changes always in the innermost run.
+// the first 100 and the last, and changes always in the innermost run. Rows
+// are compared as the log prints them; the monitor's German words have tests
+// of their own.
 #include "vcl/vcl.h"
 
 #include "vcl/EventRecord.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -20,7 +23,17 @@ const vcl::record::Run& LastRun() {
 }
 
 vcl::record::RunScope OpenRun(const std::string& handler) {
-    return vcl::record::RunScope("TForm1", "Button1", "OnClick", "Klick auf Button1", handler);
+    vcl::record::Event event;
+    event.form = "TForm1";
+    event.control = "Button1";
+    event.event = "OnClick";
+    event.subject = "Button1";
+    event.handler = handler;
+    return vcl::record::RunScope(event);
+}
+
+std::string LogLine(const Row& row) {
+    return vcl::trace::LogLine(row);
 }
 
 TEST(EventRecord, KeepsTheLast2000RunsAndSaysHowManyWereDropped) {
@@ -42,43 +55,45 @@ TEST(EventRecord, KeepsTheLast2000RunsAndSaysHowManyWereDropped) {
     const std::uint64_t dropped = keptBefore + 2005 - vcl::record::kKeptRuns;
     EXPECT_EQ(vcl::record::DroppedRuns() - droppedBefore, dropped);
     EXPECT_NE(std::find(heard.begin(), heard.end(), vcl::record::Notice::RunsDropped), heard.end());
-    EXPECT_TRUE(vcl::record::DroppedText().ends_with(" \u00E4ltere Eintr\u00E4ge verworfen"))
-        << vcl::record::DroppedText();
 }
 
-// A loop of 250 passes, each setting the field to its number, then one
-// change after the loop.
+// A button whose handler runs a loop of 250 passes, each setting the field
+// to its number, then one change after the loop.
 TEST(EventRecord, KeepsTheFirstHundredPassesAndTheLastAndCountsTheOnesBetween) {
     TForm form;
     auto* edit = form.Create<TEdit>(&form, "Edit1");
-    {
-        const auto run = OpenRun("Button1Click");
+    auto* button = form.Create<TBitBtn>(&form, "Button1");
+    form.Show();
+    button->OnClick = [edit](TObject*) {
         for (int pass = 1; pass <= 250; ++pass) {
             const vcl::record::Pass shown{vcl::source_location::current(), pass == 250};
             edit->SetText(std::to_string(pass));
         }
         edit->SetText("fertig");
         EXPECT_EQ(edit->Text(), "fertig") << "the field reads what was assigned";
-    }
+        EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QString())
+            << "held back while the handler runs";
+    };
+    button->Click();
     EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->text(), QStringLiteral("fertig"))
         << "shown once the handler has returned";
 
     std::vector<std::string> rows;
     for (const Row& row : LastRun().rows) {
-        rows.push_back(row.Text());
+        rows.push_back(LogLine(row));
     }
     ASSERT_EQ(rows.size(), 100 * 2 + 1 + 2 + 1 + 1);
-    EXPECT_EQ(rows[0], "Durchgang 1");
-    EXPECT_EQ(rows[1], "Edit1.Text: \"\" \u2192 \"1\"");
-    EXPECT_EQ(rows[198], "Durchgang 100");
-    EXPECT_EQ(rows[200], "\u2026 149 weitere Durchg\u00E4nge nicht einzeln aufgef\u00FChrt \u2026");
-    EXPECT_EQ(rows[201], "Durchgang 250");
-    EXPECT_EQ(rows[202], "Edit1.Text: \"249\" \u2192 \"250\"");
-    EXPECT_EQ(rows[203], "Edit1.Text: \"250\" \u2192 \"fertig\"");
+    EXPECT_EQ(rows[0], "pass 1");
+    EXPECT_EQ(rows[1], "Edit1.Text: \"\" -> \"1\"");
+    EXPECT_EQ(rows[198], "pass 100");
+    EXPECT_EQ(rows[200], "... 149 passes left out ...");
+    EXPECT_EQ(LastRun().rows[200].count, 149u);
+    EXPECT_EQ(rows[201], "pass 250");
+    EXPECT_EQ(rows[202], "Edit1.Text: \"249\" -> \"250\"");
+    EXPECT_EQ(rows[203], "Edit1.Text: \"250\" -> \"fertig\"");
     EXPECT_EQ(LastRun().rows[202].pass, 250u);
     EXPECT_EQ(LastRun().rows[203].pass, 0u);
     EXPECT_EQ(LastRun().rows.back().kind, RowKind::End);
-    EXPECT_EQ(LastRun().rows[200].LogLine(), "... 149 passes left out ...");
 }
 
 // A loop that does not mark its last pass: the passes beyond the kept ones
@@ -107,9 +122,8 @@ TEST(EventRecord, PassesLeftOutAreCountedAndAnInnerEventIsStillRecorded) {
     ASSERT_EQ(inner.handler, "Inner");
     EXPECT_EQ(inner.Changes(), 2u);
     ASSERT_EQ(outer.rows.size(), 100 * 2 + 1 + 1 + 1);
-    EXPECT_EQ(outer.rows[200].Text(),
-              "\u2026 20 weitere Durchg\u00E4nge nicht einzeln aufgef\u00FChrt \u2026");
-    EXPECT_EQ(outer.rows[201].Text(), "Edit1.Text: \"120\" \u2192 \"fertig\"");
+    EXPECT_EQ(LogLine(outer.rows[200]), "... 20 passes left out ...");
+    EXPECT_EQ(LogLine(outer.rows[201]), "Edit1.Text: \"120\" -> \"fertig\"");
     EXPECT_EQ(outer.rows[201].pass, 0u);
     EXPECT_FALSE(vcl::record::Tracing()) << "no run is open";
 }
@@ -146,8 +160,9 @@ TEST(EventRecord, ValuesKeepTheLengthAndTheBeginningOfAText) {
     const auto value = vcl::record::Value::LongText(head, tail);
     EXPECT_EQ(value.Length(), 1'000'030u);
     EXPECT_EQ(value.Head(), head + std::string(10, 'B'));
-    EXPECT_EQ(value.ShownInGerman(),
-              "1.000.030 Zeichen \"" + head + std::string(10, 'B') + "\"\u2026");
+    EXPECT_TRUE(value.Cut());
+    EXPECT_EQ(vcl::trace::LogValue(value),
+              "1000030 chars \"" + head + std::string(10, 'B') + "\"\u2026");
     EXPECT_FALSE(value.SurelySameAs(value)) << "a text longer than what is kept is never sure";
     EXPECT_TRUE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallo")));
     EXPECT_FALSE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallx")));

@@ -3,6 +3,7 @@
 #include "vcl/vcl.h"
 
 #include "vcl/detail/EventTrace.h"
+#include "vcl/detail/Quoted.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -12,8 +13,14 @@
 
 namespace {
 
-using vcl::trace::LongText;
-using vcl::trace::Show;
+std::string Show(const std::string& ansi) {
+    return vcl::Quoted(ansi);
+}
+
+// A memo's text as the log shows it.
+std::string ShowLong(const std::string& ansi) {
+    return vcl::trace::LogValue(vcl::record::Value::LongText(ansi));
+}
 
 struct ShownCase {
     const char* what;
@@ -42,10 +49,10 @@ TEST(EventTraceText, ShowsWindowBytesAsQuotedUtf8) {
 }
 
 TEST(EventTraceText, MemoTextShowsItsLengthAndBeginning) {
-    EXPECT_EQ(Show(LongText{""}), "0 chars \"\"");
-    EXPECT_EQ(Show(LongText{"A"}), "1 char \"A\"");
+    EXPECT_EQ(ShowLong(""), "0 chars \"\"");
+    EXPECT_EQ(ShowLong("A"), "1 char \"A\"");
     const std::string megabyte(1 << 20, 'X');
-    EXPECT_EQ(Show(LongText{megabyte}), "1048576 chars \"" + std::string(40, 'X') + "\"\u2026");
+    EXPECT_EQ(ShowLong(megabyte), "1048576 chars \"" + std::string(40, 'X') + "\"\u2026");
 }
 
 TEST(EventTraceText, EveryByteGivesOneLineOfValidUtf8) {
@@ -54,7 +61,7 @@ TEST(EventTraceText, EveryByteGivesOneLineOfValidUtf8) {
         for (int b = start; b < start + 40 && b < 256; ++b) {
             ansi += static_cast<char>(b);
         }
-        const std::string shown = Show(LongText{ansi});
+        const std::string shown = ShowLong(ansi);
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString decoded = decoder(QByteArray::fromStdString(shown));
         EXPECT_FALSE(decoder.hasError()) << "bytes from " << start;
@@ -83,8 +90,13 @@ TEST(EventTraceText, SettersKeepTheirBehaviourUnderTheTrace) {
     grid->SetCells(1, 1, "A");
     EXPECT_TRUE(lines.empty());
     {
-        const vcl::record::RunScope run("TForm1", "Form1", "OnCreate", "Form1 wird erzeugt",
-                                        "FormCreate");
+        vcl::record::Event creation;
+        creation.form = "TForm1";
+        creation.control = "Form1";
+        creation.event = "OnCreate";
+        creation.kind = vcl::record::EventKind::Creation;
+        creation.handler = "FormCreate";
+        const vcl::record::RunScope run(creation);
         EXPECT_THROW(grid->SetCells(99, 1, "B"), std::out_of_range);
         grid->SetCells(1, 1, "B");
     }

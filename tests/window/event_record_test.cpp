@@ -6,8 +6,10 @@
 #include "window_fixture.h"
 
 #include "literal_clean.h"
+#include "monitor/RecordWords.h"
 #include "road.h"
 #include "vcl/EventRecord.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QTest>
 #include <algorithm>
@@ -113,9 +115,9 @@ void ExpectRuns(const std::vector<const HandlerRun*>& runs,
         const HandlerRun& run = *runs[i];
         const ExpectedRun& want = expected[i];
         SCOPED_TRACE(want.title);
-        EXPECT_EQ(run.Title(), want.title);
+        EXPECT_EQ(monitor::TitleOf(run).toStdString(), want.title);
         EXPECT_EQ(run.ran, !want.handler.empty());
-        EXPECT_EQ(run.reason, want.reason);
+        EXPECT_EQ(monitor::ReasonOf(run).toStdString(), want.reason);
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(ChangesOf(run), want.changes);
         if (!run.ran) {
@@ -125,7 +127,7 @@ void ExpectRuns(const std::vector<const HandlerRun*>& runs,
         EXPECT_EQ(run.handler, want.handler);
         ASSERT_FALSE(run.rows.empty());
         EXPECT_EQ(run.rows.back().kind, RowKind::End);
-        EXPECT_EQ(run.rows.back().Text(), Ends);
+        EXPECT_EQ(monitor::RowText(run.rows.back()).toStdString(), Ends);
         const auto first = std::find_if(run.rows.begin(), run.rows.end(),
                                         [](const Row& row) { return row.IsChange(); });
         if (first != run.rows.end()) {
@@ -152,8 +154,9 @@ TEST_F(EventRecordTest, TheWindowsCreationIsARunOfFormCreate) {
         return run.handler == "FormCreate";
     });
     ASSERT_NE(created, runs.rend());
-    EXPECT_EQ(created->Title(), "Form1 wird erzeugt \u2192 TForm1.FormCreate");
-    EXPECT_EQ(created->LogLine(), "Form1.OnCreate -> TForm1::FormCreate");
+    EXPECT_EQ(monitor::TitleOf(*created).toStdString(),
+              "Form1 wird erzeugt \u2192 TForm1.FormCreate");
+    EXPECT_EQ(vcl::trace::LogLine(*created), "Form1.OnCreate -> TForm1::FormCreate");
     std::vector<Change> expected;
     for (int row = 1; row <= 26; ++row) {
         expected.push_back(
@@ -209,7 +212,7 @@ TEST_F(EventRecordTest, EachPassIsRecordedWithItsTextAndTheWindowShowsTheLast) {
     for (const Row& row : runs[0]->rows) {
         if (row.kind == RowKind::Pass) {
             EXPECT_EQ(row.count, ++passes);
-            EXPECT_EQ(row.Text(), "Durchgang " + std::to_string(passes));
+            EXPECT_EQ(monitor::RowText(row).toStdString(), "Durchgang " + std::to_string(passes));
             memoAfterPass.emplace_back();
             countAfterPass.push_back(countAfterPass.empty() ? "?" : countAfterPass.back());
         } else if (row.IsChange() && row.pass != 0) {
@@ -255,7 +258,7 @@ TEST_F(EventRecordTest, ALongTextKeepsTheFirstPassesAndTheLast) {
         } else if (row.kind == RowKind::PassesLeftOut) {
             leftOut = row.count;
             leftOutAt = passes.size();
-            EXPECT_EQ(row.Text(),
+            EXPECT_EQ(monitor::RowText(row).toStdString(),
                       "\u2026 4.899 weitere Durchg\u00E4nge nicht einzeln aufgef\u00FChrt \u2026");
         }
     }
@@ -269,7 +272,7 @@ TEST_F(EventRecordTest, ALongTextKeepsTheFirstPassesAndTheLast) {
                                         [](const Row& row) { return row.owner == "Memo2"; });
     EXPECT_EQ(lastMemo.pass, 5000u);
     EXPECT_EQ(lastMemo.after.Length(), 5000u);
-    EXPECT_EQ(lastMemo.after.Head(), std::string(vcl::record::kShownBytes, 'A'));
+    EXPECT_EQ(lastMemo.after.Head(), std::string(vcl::record::kKeptBytes, 'A'));
     EXPECT_EQ(MemoShown(Form1->Memo2), std::string(5000, 'A'));
     EXPECT_EQ(EditShown(Form1->Edit4), "5000");
 }
@@ -286,10 +289,11 @@ TEST_F(EventRecordTest, TheWarningIsARowAfterThePassesWithTheHandlersLine) {
     const auto box = std::find_if(rows.begin(), rows.end(),
                                   [](const Row& row) { return row.kind == RowKind::MessageBox; });
     ASSERT_NE(box, rows.end());
-    EXPECT_EQ(box->Text(), "Meldung \u201E"
-                           "Achtung\u201C: \u201E"
-                           "Die Eingabeseite darf nicht "
-                           "leer sein!\u201C \u2013 der Handler wartet, bis sie geschlossen wird");
+    EXPECT_EQ(monitor::RowText(*box).toStdString(),
+              "Meldung \u201E"
+              "Achtung\u201C: \u201E"
+              "Die Eingabeseite darf nicht "
+              "leer sein!\u201C \u2013 der Handler wartet, bis sie geschlossen wird");
     EXPECT_EQ(Source().Line(box->calledFrom.line()), "ShowWarning(texts::EmptyInputWarning);");
     // After every pass, before the button is offered again.
     EXPECT_TRUE(std::none_of(box, rows.end(), [](const Row& row) { return row.pass != 0; }));

@@ -220,8 +220,8 @@ TEST_F(EventTraceTest, ArrowsAndDirectionNameTheirEventAndEveryChangedCell) {
 
     ClickArrow(btPrev); // at the lower limit: no handler runs, and the line says why
     Settle();
-    EXPECT_EQ(trace.Take(), Lines{"UpDown1.OnClick(btPrev): UpDown1 steht schon am unteren Ende "
-                                  "(66) \u2013 kein Handler aufgerufen"});
+    EXPECT_EQ(trace.Take(), Lines{"UpDown1.OnClick(btPrev): UpDown1 is at its lower end (66), "
+                                  "no handler called"});
 }
 
 TEST_F(EventTraceTest, CreationTracesFormCreateAndNotTheLayout) {

@@ -196,6 +196,10 @@ std::string ToAnsi(QStringView text) {
 
 } // namespace
 
+std::string AnsiToUtf8(std::string_view text) {
+    return AnsiToQString(text).toUtf8().toStdString();
+}
+
 std::string WithCrLf(std::string_view text) {
     std::string result;
     result.reserve(text.size());

@@ -18,6 +18,9 @@ namespace vcl {
 
 QString AnsiToQString(std::string_view text);
 std::string QStringToAnsi(QStringView text);
+// For texts that leave the program as UTF-8 bytes (a log line, a word of the
+// event record's readers), through the same mapping as to a widget.
+std::string AnsiToUtf8(std::string_view text);
 // Every lone CR or LF in a code-page text becomes CR LF; CR LF stays.
 std::string WithCrLf(std::string_view text);
 

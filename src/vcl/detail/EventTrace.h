@@ -1,5 +1,6 @@
-// What the components use to feed the event record (vcl/EventRecord.h): the
-// logging category it prints to, and the trace a setter puts at its top.
+// The logging category of the event record (vcl/EventRecord.h), which words
+// the record's runs and rows in its own line format, and the trace a setter
+// puts at its top to feed the record.
 //
 // The category is off unless switched on, the usual Qt way; the program names
 // it quendrel.events, so that QT_LOGGING_RULES="quendrel.events.debug=true"
@@ -10,10 +11,10 @@
 //   quendrel.events: BitBtn2.Enabled: false -> true
 //   quendrel.events: Memo2.Text: 0 chars "" -> 9 chars "HALLOWELT"
 //
-// Texts are shown in UTF-8, quoted, with control characters escaped and cut
-// after 40 bytes; a memo's text also shows its length. An assignment that
-// surely leaves a property as it was records nothing. While no handler runs,
-// or in a pass the record leaves out, a setter pays for the test of one flag.
+// Texts are quoted as vcl/detail/Quoted.h says; a memo's text also shows its
+// length. An assignment that surely leaves a property as it was records
+// nothing. While no handler runs, or in a pass the record leaves out, a
+// setter pays for the test of one flag.
 #pragma once
 
 #include "vcl/EventRecord.h"
@@ -30,28 +31,16 @@ namespace vcl {
 Q_DECLARE_LOGGING_CATEGORY(EventsLog)
 
 // The category's name is the program's to give, before the first event;
-// the string must live as long as the program.
+// the string must live as long as the program. From then on the category
+// prints the record's lines while it is switched on.
 void SetEventsLogName(const char* name);
-
-namespace detail {
-// Shows what the components deferred while a handler ran (defined with
-// TControl): called by the record when the outermost handler returns, and
-// before a message box.
-void ShowDeferred();
-} // namespace detail
 
 namespace trace {
 
-// A memo's text as the record shows it: length and beginning.
-struct LongText {
-    std::string text;
-};
-
-// A Windows-1252 text as the record shows it: quoted UTF-8, escaped, cut.
-std::string Quoted(std::string_view ansi);
-std::string Show(const std::string& ansi);
-std::string Show(const LongText& text);
-std::string Show(bool value);
+// The record's runs, rows and values as the category prints them.
+std::string LogLine(const record::Run& run);
+std::string LogLine(const record::Row& row); // empty for the closing row
+std::string LogValue(const record::Value& value);
 
 // Put at the top of a setter: reads the property before and after the
 // setter's body and records the change if a handler is running. read()

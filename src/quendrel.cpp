@@ -66,11 +66,13 @@ TForm1::TForm1() {
 }
 
 // The offset lives in Edit2 as the user sees it and is read back from there.
+// A shift goes round the alphabet, so a number beyond it counts from A again
+// (the event monitor lets a learner type any text there).
 std::uint8_t TForm1::ReadOffset() const {
     const std::string text = Edit2->Text();
     unsigned value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(value % workbench::AlphabetLetters);
 }
 
 workbench::Direction TForm1::CurrentDirection() const {

@@ -2,6 +2,7 @@
 
 #include "monitor/Inspector.h"
 #include "monitor/MonitorPlacement.h"
+#include "monitor/PredictionMode.h"
 #include "monitor/RecordWords.h"
 #include "monitor/SourcePane.h"
 #include "vcl/EventRecord.h"
@@ -88,6 +89,7 @@ struct EventMonitor::ListedRun {
     RunView run;
     QTreeWidgetItem* item = nullptr;
     bool filled = false;
+    QStringList verdict; // the prediction's rows, after the run's own
 };
 
 EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidget* parent)
@@ -98,6 +100,7 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
       copy_(new QPushButton(QStringLiteral("&Kopieren"))),
       back_(new QPushButton(QStringLiteral("Schritt &zur\u00FCck"))),
       forward_(new QPushButton(QStringLiteral("Schritt &vor"))), filter_(new QComboBox),
+      predict_(new QPushButton(QStringLiteral("Vo&rhersage"))), tally_(new QLabel),
       status_(new QLabel) {
     setWindowTitle(QStringLiteral("Ereignisanzeige"));
     setObjectName(QStringLiteral("Ereignisanzeige"));
@@ -131,6 +134,11 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     auto* filterLabel = new QLabel(QStringLiteral("&Filter:"));
     filterLabel->setBuddy(filter_);
     status_->setObjectName(QStringLiteral("status"));
+    predict_->setCheckable(true);
+    predict_->setToolTip(QStringLiteral("Vor jedem Handler fragen, was er \u00E4ndern wird (F9)"));
+    tally_->setObjectName(QStringLiteral("tally"));
+    prediction_ = std::make_unique<PredictionMode>(
+        this, [this](std::uint64_t run, const Judgement& judgement) { Judged(run, judgement); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
@@ -142,6 +150,9 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     buttons->addSpacing(12);
     buttons->addWidget(filterLabel);
     buttons->addWidget(filter_);
+    buttons->addSpacing(12);
+    buttons->addWidget(predict_);
+    buttons->addWidget(tally_);
     buttons->addStretch(1);
     buttons->addWidget(status_);
 
@@ -174,12 +185,14 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     setTabOrder(log_, source_);
     setTabOrder(source_, inspector_->Components());
     setTabOrder(inspector_->Components(), inspector_->Details());
-    setTabOrder(inspector_->Details(), back_);
+    // The inspector's editor follows its details, in the order it set.
+    setTabOrder(inspector_->ResetButton(), back_);
     setTabOrder(back_, forward_);
     setTabOrder(forward_, pause_);
     setTabOrder(pause_, clear_);
     setTabOrder(clear_, copy_);
     setTabOrder(copy_, filter_);
+    setTabOrder(filter_, predict_);
 
     connect(log_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Fill(item); });
     connect(log_, &QTreeWidget::currentItemChanged, this, [this] { EntryChosen(); });
@@ -196,6 +209,9 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     connect(clear_, &QPushButton::clicked, this, [this] { ClearLog(); });
     connect(copy_, &QPushButton::clicked, this, [this] { Copy(); });
     connect(filter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+    connect(predict_, &QPushButton::toggled, this, [this] { TogglePrediction(); });
+    auto* predictKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(predictKey, &QShortcut::activated, predict_, &QPushButton::toggle);
     for (auto [key, by] : {std::pair{Qt::Key_F7, -1}, std::pair{Qt::Key_F8, +1}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this, by = by] { Step(by); });
@@ -221,7 +237,10 @@ EventMonitor::EventMonitor(TForm* form, std::unique_ptr<RunSource> source, QWidg
     }
 }
 
-EventMonitor::~EventMonitor() = default;
+EventMonitor::~EventMonitor() {
+    // Before the log goes: a prediction judged now has nowhere to show.
+    prediction_.reset();
+}
 
 void EventMonitor::PlaceBesideForm() {
     QWidget* main = form_ != nullptr ? form_->Handle()->window() : nullptr;
@@ -254,6 +273,68 @@ void EventMonitor::showEvent(QShowEvent* event) {
         log_->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+void EventMonitor::hideEvent(QHideEvent* event) {
+    // No box may ask while the monitor that shows the verdict is closed.
+    predict_->setChecked(false);
+    QWidget::hideEvent(event);
+}
+
+void EventMonitor::TogglePrediction() {
+    prediction_->SetOn(predict_->isChecked());
+    status_->setText(predict_->isChecked()
+                         ? QStringLiteral("Vorhersage: jeder Klick wartet auf eine Vorhersage")
+                         : QString());
+    vcl::Announce(this, predict_->isChecked() ? QStringLiteral("Vorhersage an")
+                                              : QStringLiteral("Vorhersage aus"));
+}
+
+QString EventMonitor::TallyText() const {
+    return tally_->text();
+}
+
+void EventMonitor::Judged(std::uint64_t run, const Judgement& judgement) {
+    verdicts_[run] = judgement;
+    tally_->setText(prediction_->Tally());
+    // Already listed (a paused log lists it later): its rows follow at once.
+    for (auto& shown : listed_) {
+        if (shown->run.id == run) {
+            AddVerdict(*shown);
+        }
+    }
+    QStringList wrong;
+    for (const VerdictRow& row : judgement.rows) {
+        if (row.verdict != Verdict::Right) {
+            wrong << row.Text();
+        }
+    }
+    vcl::Announce(this,
+                  (judgement.right ? QStringLiteral("Vorhersage richtig. ")
+                                   : QStringLiteral("Vorhersage nicht ganz richtig: ") +
+                                         wrong.join(QStringLiteral("; ")) + QStringLiteral(". ")) +
+                      prediction_->Tally());
+}
+
+void EventMonitor::AddVerdict(ListedRun& shown) {
+    const auto found = verdicts_.find(shown.run.id);
+    if (found == verdicts_.end() || !shown.verdict.isEmpty()) {
+        return;
+    }
+    const Judgement& judgement = found->second;
+    shown.verdict << (judgement.right ? QStringLiteral("Vorhersage: richtig")
+                                      : QStringLiteral("Vorhersage: nicht ganz richtig"));
+    for (const VerdictRow& row : judgement.rows) {
+        shown.verdict << QStringLiteral("  ") + row.Text();
+    }
+    shown.item->setText(0,
+                        shown.item->text(0) + QStringLiteral(" \u2013 ") + shown.verdict.front());
+    shown.item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    if (shown.filled) {
+        for (const QString& line : shown.verdict) {
+            shown.item->addChild(new QTreeWidgetItem({line}));
+        }
+    }
 }
 
 void EventMonitor::Update() {
@@ -312,6 +393,7 @@ void EventMonitor::AddRun(RunView run) {
     item->setData(0, kRunRole, QVariant::fromValue<qulonglong>(run.id));
     shown->item = item;
     shown->run = std::move(run);
+    AddVerdict(*shown);
     log_->addTopLevelItem(item);
     const bool wasAtEnd = log_->topLevelItemCount() <= 1 || CurrentEntry() == nullptr;
     item->setHidden(!Matches(*shown));
@@ -351,6 +433,8 @@ void EventMonitor::ShowDropped() {
 void EventMonitor::Announce(const RunView& run) {
     if (!run.ran) {
         vcl::Announce(this, run.reason);
+    } else if (run.handler.isEmpty()) {
+        vcl::Announce(this, run.title); // a change made here
     } else {
         vcl::Announce(this, run.handler + QStringLiteral(": ") +
                                 ChangesText(static_cast<std::size_t>(run.changes)));
@@ -392,6 +476,9 @@ void EventMonitor::Fill(QTreeWidgetItem* entry) {
         auto* row = new QTreeWidgetItem({run.rows[i].text});
         row->setData(0, kRowRole, static_cast<int>(i));
         rows << row;
+    }
+    for (const QString& line : shown->verdict) {
+        rows << new QTreeWidgetItem({line});
     }
     entry->addChildren(rows);
 }
@@ -529,6 +616,9 @@ QString EventMonitor::CopyText() const {
         out << shown->item->text(0);
         for (const RowView& row : shown->run.rows) {
             out << QStringLiteral("    ") + row.text;
+        }
+        for (const QString& line : shown->verdict) {
+            out << QStringLiteral("    ") + line;
         }
     }
     return out.isEmpty() ? QString() : out.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -5,11 +5,14 @@
 // through a run's changes, and inspects the form's components.
 #pragma once
 
+#include "monitor/Prediction.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ class TForm;
 namespace monitor {
 
 class Inspector;
+class PredictionMode;
 class SourcePane;
 
 // One row of an entry as the monitor shows it.
@@ -100,9 +104,15 @@ public:
     QPushButton* BackButton() const { return back_; }
     QPushButton* ForwardButton() const { return forward_; }
     QComboBox* Filter() const { return filter_; }
+    // "Vorhersage" (F9): hold each click for a prediction (monitor/PredictionMode.h).
+    QPushButton* PredictButton() const { return predict_; }
+    monitor::PredictionMode* Prediction() const { return prediction_.get(); }
+    // "Vorhersagen: 7 von 9 richtig", once a prediction was made.
+    QString TallyText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct ListedRun;
@@ -117,6 +127,9 @@ private:
     void TogglePause();
     void Announce(const RunView& run);
     void ShowDropped();
+    void TogglePrediction();
+    void Judged(std::uint64_t run, const Judgement& judgement);
+    void AddVerdict(ListedRun& shown);
     const ListedRun* ListedRunOf(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* CurrentEntry() const;
 
@@ -141,7 +154,11 @@ private:
     QPushButton* back_;
     QPushButton* forward_;
     QComboBox* filter_;
+    QPushButton* predict_;
+    QLabel* tally_;
     QLabel* status_;
+    std::unique_ptr<monitor::PredictionMode> prediction_;
+    std::map<std::uint64_t, Judgement> verdicts_; // by run
 
 public:
     // The row that counts the entries dropped for the bound; null while none.

@@ -1,13 +1,20 @@
 #include "monitor/Inspector.h"
 
+#include "monitor/InspectorEdits.h"
 #include "monitor/RecordWords.h"
 #include "vcl/EventRecord.h"
 #include "vcl/detail/AnsiText.h"
 #include "vcl/detail/Quoted.h"
 #include "vcl/vcl.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +23,9 @@
 
 namespace monitor {
 namespace {
+
+// Item data of a property's or event's line: its name ("Enabled", "OnClick").
+constexpr int kNameRole = Qt::UserRole + 1;
 
 QString Ansi(std::string_view text) {
     return vcl::AnsiToQString(text);
@@ -163,6 +173,42 @@ Inspector::Inspector(TForm* form, QWidget* parent)
     }
     connect(components_, &QTreeWidget::currentItemChanged, this, [this] { Refresh(); });
 
+    connect(details_, &QTreeWidget::currentItemChanged, this, [this] { LoadEditor(); });
+
+    valueLabel_ = new QLabel(QStringLiteral("&Wert:"));
+    text_ = new QLineEdit;
+    text_->setObjectName(QStringLiteral("valueText"));
+    choice_ = new QComboBox;
+    choice_->setObjectName(QStringLiteral("valueChoice"));
+    position_ = new QSpinBox;
+    position_->setObjectName(QStringLiteral("valuePosition"));
+    apply_ = new QPushButton(QStringLiteral("Ü&bernehmen"));
+    apply_->setToolTip(
+        QStringLiteral("Den Wert über die Komponente setzen, wie es ein Handler tut"));
+    reset_ = new QPushButton(QStringLiteral("Bindungen zurück&setzen"));
+    reset_->setToolTip(QStringLiteral("Jedes Ereignis wieder an den Handler des Entwurfs binden"));
+    for (QWidget* editor : {static_cast<QWidget*>(text_), static_cast<QWidget*>(choice_),
+                            static_cast<QWidget*>(position_)}) {
+        editor->setAccessibleName(QStringLiteral("Wert"));
+        // Enter in the editor takes the value, as the button does.
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* shortcut =
+                new QShortcut(QKeySequence(key), editor, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this] { Apply(); });
+        }
+    }
+    connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
+    connect(reset_, &QPushButton::clicked, this, [this] { ResetBindings(); });
+    auto* editRow = new QHBoxLayout;
+    editRow->addWidget(valueLabel_);
+    editRow->addWidget(text_, 1);
+    editRow->addWidget(choice_, 1);
+    editRow->addWidget(position_, 1);
+    editRow->addWidget(apply_);
+    auto* resetRow = new QHBoxLayout;
+    resetRow->addStretch(1);
+    resetRow->addWidget(reset_);
+
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(components_);
     split->addWidget(details_);
@@ -173,6 +219,14 @@ Inspector::Inspector(TForm* form, QWidget* parent)
     title->setBuddy(components_);
     layout->addWidget(title);
     layout->addWidget(split);
+    layout->addLayout(editRow);
+    layout->addLayout(resetRow);
+    setTabOrder(details_, text_);
+    setTabOrder(text_, choice_);
+    setTabOrder(choice_, position_);
+    setTabOrder(position_, apply_);
+    setTabOrder(apply_, reset_);
+    LoadEditor();
 }
 
 TControl* Inspector::Selected() const {
@@ -214,16 +268,26 @@ void Inspector::Refresh() {
         QString line = property.name + QStringLiteral(" = ") + property.value;
         const auto setter = vcl::record::LastSetBy(control, property.name.toStdString());
         if (setter.has_value()) {
-            line += QStringLiteral(", gesetzt von ") + QString::fromStdString(setter->handler);
+            line += QStringLiteral(", gesetzt von ") +
+                    (setter->handler.empty() ? QStringLiteral("der Ereignisanzeige")
+                                             : QString::fromStdString(setter->handler));
         }
-        properties->addChild(new QTreeWidgetItem({line}));
+        auto* item = new QTreeWidgetItem({line});
+        item->setData(0, kNameRole, property.name);
+        properties->addChild(item);
     }
     auto* events = new QTreeWidgetItem({QStringLiteral("Ereignisse")});
     for (const TControl::EventBinding& binding : control->Events()) {
-        events->addChild(new QTreeWidgetItem(
-            {QString::fromStdString(binding.event) + QStringLiteral(" = ") +
-             (binding.handler.empty() ? QStringLiteral("\u2014")
-                                      : QString::fromStdString(binding.handler))}));
+        const QString event = QString::fromStdString(binding.event);
+        QString line =
+            event + QStringLiteral(" = ") + HandlerShown(QString::fromStdString(binding.handler));
+        if (binding.handler != binding.design) {
+            line += QStringLiteral(" (ge\u00E4ndert, im Entwurf: ") +
+                    HandlerShown(QString::fromStdString(binding.design)) + QLatin1Char(')');
+        }
+        auto* item = new QTreeWidgetItem({line});
+        item->setData(0, kNameRole, event);
+        events->addChild(item);
     }
     if (events->childCount() == 0) {
         events->addChild(new QTreeWidgetItem({QStringLiteral("keine")}));
@@ -236,6 +300,97 @@ void Inspector::Refresh() {
         if (row >= 0 && row < top->childCount()) {
             details_->setCurrentItem(top->child(row));
         }
+    }
+}
+
+bool Inspector::SelectDetail(const QString& name) {
+    for (int i = 0; i < details_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = details_->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (top->child(j)->data(0, kNameRole).toString() == name) {
+                details_->setCurrentItem(top->child(j));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Inspector::LoadEditor() {
+    const TControl* control = Selected();
+    const QTreeWidgetItem* item = details_->currentItem();
+    const QString name = item != nullptr ? item->data(0, kNameRole).toString() : QString();
+    const EditKind kind = control != nullptr ? EditKindOf(*control, name) : EditKind::None;
+    editing_ = kind == EditKind::None ? QString() : name;
+    text_->setVisible(kind == EditKind::Text || kind == EditKind::None);
+    choice_->setVisible(kind == EditKind::Flag || kind == EditKind::Item ||
+                        kind == EditKind::Handler);
+    position_->setVisible(kind == EditKind::Position);
+    text_->setEnabled(kind != EditKind::None);
+    apply_->setEnabled(kind != EditKind::None);
+    reset_->setEnabled(form_ != nullptr);
+    if (kind == EditKind::None) {
+        text_->clear();
+        text_->setPlaceholderText(QStringLiteral("nicht \u00E4nderbar"));
+        valueLabel_->setBuddy(text_);
+        return;
+    }
+    const QString value = EditValueOf(*control, name);
+    switch (kind) {
+    case EditKind::Text:
+        text_->setText(value);
+        valueLabel_->setBuddy(text_);
+        break;
+    case EditKind::Position: {
+        const auto& updown = dynamic_cast<const TUpDown&>(*control);
+        position_->setRange(updown.Min(), updown.Max());
+        position_->setValue(updown.Position());
+        valueLabel_->setBuddy(position_);
+        break;
+    }
+    case EditKind::Item:
+        choice_->clear();
+        choice_->addItems(ChoicesFor(*control, name));
+        choice_->setCurrentIndex(value.toInt());
+        valueLabel_->setBuddy(choice_);
+        break;
+    default:
+        choice_->clear();
+        choice_->addItems(ChoicesFor(*control, name));
+        choice_->setCurrentText(value);
+        valueLabel_->setBuddy(choice_);
+        break;
+    }
+}
+
+void Inspector::Apply() {
+    TControl* control = Selected();
+    if (control == nullptr || editing_.isEmpty()) {
+        return;
+    }
+    QString value;
+    switch (EditKindOf(*control, editing_)) {
+    case EditKind::Text:
+        value = text_->text();
+        break;
+    case EditKind::Position:
+        value = QString::number(position_->value());
+        break;
+    case EditKind::Item:
+        value = QString::number(choice_->currentIndex());
+        break;
+    default:
+        value = choice_->currentText();
+        break;
+    }
+    ApplyEdit(*control, editing_, value);
+    Refresh();
+}
+
+void Inspector::ResetBindings() {
+    if (form_ != nullptr) {
+        RestoreBindings(*form_);
+        Refresh();
     }
 }
 

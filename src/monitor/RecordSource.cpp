@@ -45,10 +45,15 @@ RunView ViewOf(const vcl::record::Run& run) {
     view.reason = ReasonOf(run);
     view.component = Utf8(run.control);
     view.changes = static_cast<int>(run.Changes());
+    // A change made in the monitor itself ran no handler: no closing row,
+    // since nothing waited for it to paint.
+    const bool edit = run.kind == vcl::record::EventKind::Edit;
     if (run.ran) {
         view.rows.reserve(run.rows.size());
         for (const vcl::record::Row& row : run.rows) {
-            view.rows.push_back(ViewOf(row));
+            if (!(edit && row.kind == vcl::record::RowKind::End)) {
+                view.rows.push_back(ViewOf(row));
+            }
         }
     }
     view.unit = UnitDefining(Utf8(run.form) + QStringLiteral("::") + view.handler);

@@ -48,12 +48,14 @@ QString EventWords(const vcl::record::Run& run) {
         return control + QStringLiteral(" wird erzeugt");
     case EventKind::Painting:
         return control + QStringLiteral(" wird gezeichnet");
+    case EventKind::Edit:
+        return Utf8(run.subject); // the monitor's own words for its change
     }
     return control;
 }
 
 QString TitleOf(const vcl::record::Run& run) {
-    if (!run.ran) {
+    if (!run.ran || run.kind == EventKind::Edit) {
         return EventWords(run);
     }
     return EventWords(run) + QStringLiteral(" \u2192 ") + Utf8(run.form) + QLatin1Char('.') +
@@ -85,6 +87,8 @@ QString ReasonOf(const vcl::record::Run& run) {
     case Refusal::AtLowerEnd:
         return by + QStringLiteral(" steht schon am unteren Ende (%1)").arg(run.position) +
                notCalled;
+    case Refusal::Dropped:
+        return QStringLiteral("in der Vorhersage abgebrochen") + notCalled;
     }
     return {};
 }

@@ -147,6 +147,8 @@ enum class EventKind : std::uint8_t {
     Choice,    // a radio group's item chosen; the subject is the item
     Creation,  // the form is being created
     Painting,  // a paint box is being painted
+    Edit,      // a tool window changed a property or binding; the subject says
+               // what, in the tool window's own words (UTF-8)
 };
 
 // Why an event reached no handler.
@@ -160,6 +162,7 @@ enum class Refusal : std::uint8_t {
     AlreadyChosen, // the item chosen was chosen already
     AtUpperEnd,    // the up-down stands at its upper end, at `position`
     AtLowerEnd,    // at its lower end
+    Dropped,       // a tool window held it before its handler and dropped it
 };
 
 // An event as the component that fires it describes it.

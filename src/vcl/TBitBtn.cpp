@@ -221,9 +221,9 @@ std::vector<std::string_view> TBitBtn::EventNames() const {
 
 void TBitBtn::Click() {
     const bool canFire = CanFire();
-    Fire("OnClick", "OnClick", vcl::record::EventKind::Click, caption_, static_cast<bool>(OnClick),
-         [this] { OnClick(this); });
-    if (!canFire) {
+    const bool wentOn = Fire("OnClick", "OnClick", vcl::record::EventKind::Click, caption_,
+                             static_cast<bool>(OnClick), [this] { OnClick(this); });
+    if (!canFire || !wentOn) {
         return;
     }
     if (TForm* form = Form(); form != nullptr && kind_ == bkClose) {

@@ -1,5 +1,6 @@
 #include "vcl/TControl.h"
 
+#include "vcl/EventHold.h"
 #include "vcl/TForm.h"
 #include "vcl/TWinControl.h"
 #include "vcl/detail/Announcer.h"
@@ -285,7 +286,11 @@ std::vector<TControl::EventBinding> TControl::Events() const {
     std::vector<EventBinding> events;
     for (const std::string_view event : EventNames()) {
         const Binding* binding = FindBinding(event);
-        events.push_back({std::string(event), binding != nullptr ? binding->handler : ""});
+        if (binding != nullptr) {
+            events.push_back({std::string(event), binding->handler, binding->design});
+        } else {
+            events.push_back({std::string(event), "", ""});
+        }
     }
     return events;
 }
@@ -294,11 +299,25 @@ void TControl::BindHandlerName(std::string_view event, std::string_view form, st
     for (Binding& binding : bindings_) {
         if (binding.event == event) {
             binding.form = form;
+            binding.handler = handler;
+            binding.design = std::move(handler);
+            return;
+        }
+    }
+    std::string design = handler;
+    bindings_.push_back(
+        {std::string(event), std::string(form), std::move(handler), std::move(design)});
+}
+
+void TControl::RebindHandlerName(std::string_view event, std::string handler) {
+    for (Binding& binding : bindings_) {
+        if (binding.event == event) {
             binding.handler = std::move(handler);
             return;
         }
     }
-    bindings_.push_back({std::string(event), std::string(form), std::move(handler)});
+    // An event the layout left unbound: its design is none.
+    bindings_.push_back({std::string(event), FormName(), std::move(handler), ""});
 }
 
 const TControl::Binding* TControl::FindBinding(std::string_view event) const {
@@ -388,16 +407,44 @@ void TControl::Refuse(std::string_view event, std::string_view label, vcl::recor
                           position);
 }
 
-void TControl::Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+bool TControl::Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
                     std::string subject, bool handlerSet, const std::function<void()>& call) {
-    if (auto [refusal, by] = WhyNotFiring(); refusal != vcl::record::Refusal::None) {
+    auto [refusal, by] = WhyNotFiring();
+    if (refusal == vcl::record::Refusal::None && !handlerSet) {
+        refusal = vcl::record::Refusal::NoHandler;
+        by = Name();
+    }
+    vcl::EventHold* hold = vcl::EventHoldInstalled();
+    if (hold != nullptr && !vcl::record::Recording()) [[unlikely]] {
+        return FireHeld(*hold, event, label, kind, std::move(subject), refusal, std::move(by),
+                        call);
+    }
+    if (refusal != vcl::record::Refusal::None) {
         vcl::record::NotFired(Described(event, label, kind, std::move(subject)), refusal,
                               std::move(by));
-        return;
+    } else {
+        RunHandler(event, label, kind, std::move(subject), call);
     }
-    if (!handlerSet) {
-        Refuse(event, label, kind, std::move(subject), vcl::record::Refusal::NoHandler);
-        return;
+    return true;
+}
+
+bool TControl::FireHeld(vcl::EventHold& hold, std::string_view event, std::string_view label,
+                        vcl::record::EventKind kind, std::string subject,
+                        vcl::record::Refusal refusal, std::string refusedBy,
+                        const std::function<void()>& call) {
+    const vcl::HeldEvent held{this, event, Described(event, label, kind, subject), refusal};
+    if (hold.Before(held)) {
+        vcl::record::NotFired(held.described, vcl::record::Refusal::Dropped, Name());
+        return false;
     }
-    RunHandler(event, label, kind, std::move(subject), call);
+    if (refusal != vcl::record::Refusal::None) {
+        vcl::record::NotFired(held.described, refusal, std::move(refusedBy));
+    } else {
+        RunHandler(event, label, kind, std::move(subject), call);
+    }
+    // The hook may have gone while the handler ran (its window closed).
+    if (vcl::EventHoldInstalled() == &hold) {
+        hold.After(held);
+    }
+    return true;
 }

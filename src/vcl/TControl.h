@@ -18,6 +18,9 @@
 
 class TWinControl;
 class TForm;
+namespace vcl {
+class EventHold;
+}
 
 namespace vcl::detail {
 // Shows every value the controls held back while a handler ran: called when
@@ -74,15 +77,19 @@ public:
     //     place of the next tab stop: where the user's work goes on.
     virtual void SetProperty(std::string_view name, std::string_view value);
 
-    // The events this kind has ("OnClick"), and the handler the layout bound
-    // to each, as the designer names it ("BitBtn3Click"; empty: none).
+    // The events this kind has ("OnClick"), the handler bound to each now,
+    // and the one the layout bound, as the designer names them
+    // ("BitBtn3Click"; empty: none).
     struct EventBinding {
         std::string event;
         std::string handler;
+        std::string design;
     };
     std::vector<EventBinding> Events() const;
     // The layout names the handler it binds, with the form's name ("Form1").
     void BindHandlerName(std::string_view event, std::string_view form, std::string handler);
+    // A binding changed while the program runs (vcl/Rebinding.h): the design stays known.
+    void RebindHandlerName(std::string_view event, std::string handler);
 
 protected:
     TControl(TWinControl* parent, std::string name, QWidget* widget);
@@ -100,7 +107,11 @@ protected:
     // the event and why no handler ran. event names the binding ("OnClick"),
     // label the event as the log shows it ("OnClick(btNext)"), kind and
     // subject what set it off (a click on the caption "Bereinigen").
-    void Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
+    // A hook a tool window installed (vcl/EventHold.h) may hold the event
+    // first and drop it: then Fire returns false, and the kind undoes what
+    // the user's action did before the event (an up-down's step, a radio
+    // item's mark).
+    bool Fire(std::string_view event, std::string_view label, vcl::record::EventKind kind,
               std::string subject, bool handlerSet, const std::function<void()>& call);
     // Runs the handler under the record without asking CanFire (a form's
     // creation, before it is shown).
@@ -149,6 +160,9 @@ private:
     std::pair<vcl::record::Refusal, std::string> WhyNotFiring() const;
     vcl::record::Event Described(std::string_view event, std::string_view label,
                                  vcl::record::EventKind kind, std::string subject) const;
+    bool FireHeld(vcl::EventHold& hold, std::string_view event, std::string_view label,
+                  vcl::record::EventKind kind, std::string subject, vcl::record::Refusal refusal,
+                  std::string refusedBy, const std::function<void()>& call);
     std::string name_;
     TWinControl* parent_;
     QPointer<QWidget> widget_;
@@ -166,6 +180,7 @@ private:
         std::string event;
         std::string form;
         std::string handler;
+        std::string design;
     };
     std::vector<Binding> bindings_;
     const Binding* FindBinding(std::string_view event) const;

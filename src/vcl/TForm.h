@@ -6,6 +6,7 @@
 // usable default button, and Alt with a caption's marked letter its button.
 #pragma once
 
+#include "vcl/TMethod.h"
 #include "vcl/TWinControl.h"
 
 #include <functional>
@@ -44,6 +45,12 @@ public:
     TControl* FindComponent(std::string_view name) const;
     const std::vector<std::unique_ptr<TControl>>& Components() const { return components_; }
 
+    // The handlers the form publishes by name, as its layout found them.
+    const std::vector<TPublishedMethod>& PublishedMethods() const { return published_; }
+    void SetPublishedMethods(std::vector<TPublishedMethod> methods) {
+        published_ = std::move(methods);
+    }
+
     std::function<void(TObject* Sender)> OnCreate;
     // Fired when the window has closed, by any way.
     std::function<void()> OnClosed;
@@ -81,6 +88,7 @@ private:
     TControl* activeControl_ = nullptr;
     std::vector<std::unique_ptr<TControl>> components_;
     std::vector<TBitBtn*> buttons_; // in creation order
+    std::vector<TPublishedMethod> published_;
     class Window;
     Window* window_;
 };

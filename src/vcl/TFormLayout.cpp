@@ -27,9 +27,9 @@ bool TPublished::BindField(TForm& form, std::string_view name, TControl* control
 }
 
 const TMethod* TPublished::FindMethod(std::string_view name) const {
-    for (const auto& [methodName, method] : methods_) {
-        if (methodName == name) {
-            return &method;
+    for (const TPublishedMethod& method : methods_) {
+        if (method.name == name) {
+            return &method.method;
         }
     }
     return nullptr;
@@ -213,6 +213,7 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
 
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published) {
     form.SetName(std::string(layout.name));
+    form.SetPublishedMethods(published.Methods());
     form.SetCaption(std::string(layout.caption));
     form.SetBounds(layout.left, layout.top, layout.clientWidth, layout.clientHeight);
     form.SetColor(layout.color);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "vcl/Graphics.h"
-#include "vcl/TUpDown.h"
+#include "vcl/TMethod.h"
 
 #include <functional>
 #include <optional>
@@ -58,10 +58,6 @@ struct TFormLayout {
     std::string_view activeControl = {}; // has the focus when the window first shows
 };
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
-using TMethod = std::variant<TNotifyEvent, TUDClickEvent>;
-
 // What a form publishes to its layout: its control fields and its methods.
 class TPublished {
 public:
@@ -79,19 +75,21 @@ public:
         return *this;
     }
     TPublished& Method(std::string name, TMethod method) {
-        methods_.emplace_back(std::move(name), std::move(method));
+        methods_.push_back({std::move(name), std::move(method)});
         return *this;
     }
 
     bool BindField(TForm& form, std::string_view name, TControl* control) const;
     const TMethod* FindMethod(std::string_view name) const;
     std::vector<std::string> FieldNames() const;
+    const std::vector<TPublishedMethod>& Methods() const { return methods_; }
 
 private:
     std::vector<std::pair<std::string, std::function<bool(TForm&, TControl*)>>> fields_;
-    std::vector<std::pair<std::string, TMethod>> methods_;
+    std::vector<TPublishedMethod> methods_;
 };
 
 // Creates the whole window on form. Every published field must be bound by
-// the end, or loading throws.
+// the end, or loading throws. The form keeps the published methods, so that
+// a binding can be changed while the program runs (vcl/Rebinding.h).
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published);

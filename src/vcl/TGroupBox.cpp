@@ -1,6 +1,7 @@
 #include "vcl/TGroupBox.h"
 
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
 
 #include "vcl/detail/FramedBox.h"
 
@@ -13,7 +14,9 @@ vcl::FramedBox* TGroupBox::box() const {
     return static_cast<vcl::FramedBox*>(Handle());
 }
 
-void TGroupBox::SetCaption(const std::string& caption) {
+void TGroupBox::SetCaption(const std::string& caption, vcl::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Caption", where,
+                                           [this] { return vcl::record::Value::Text(caption_); });
     caption_ = caption;
     box()->SetCaption(AnsiToQString(caption_));
 }

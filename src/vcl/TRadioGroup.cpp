@@ -1,6 +1,7 @@
 #include "vcl/TRadioGroup.h"
 
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
 #include "vcl/detail/PropertyValues.h"
 
 #include "vcl/detail/FramedBox.h"
@@ -29,9 +30,13 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
                    vcl::record::Refusal::AlreadyChosen);
             return;
         }
+        const int before = shownIndex_;
         shownIndex_ = id;
-        Fire("OnClick", "OnClick", EventKind::Choice, std::move(item), static_cast<bool>(OnClick),
-             [this] { OnClick(this); });
+        if (!Fire("OnClick", "OnClick", EventKind::Choice, std::move(item),
+                  static_cast<bool>(OnClick), [this] { OnClick(this); })) {
+            // The event was dropped before its handler: the mark goes back.
+            SetItemIndex(before);
+        }
     });
     // Keeps the buttons spread over the box whenever its size or font changes.
     new vcl::ResizeWatcher(box(), box(), [this] { LayOutItems(); });
@@ -41,7 +46,9 @@ vcl::FramedBox* TRadioGroup::box() const {
     return static_cast<vcl::FramedBox*>(Handle());
 }
 
-void TRadioGroup::SetCaption(const std::string& caption) {
+void TRadioGroup::SetCaption(const std::string& caption, vcl::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Caption", where,
+                                           [this] { return vcl::record::Value::Text(caption_); });
     caption_ = caption;
     box()->SetCaption(AnsiToQString(caption_));
 }
@@ -66,7 +73,10 @@ int TRadioGroup::ItemIndex() const {
     return buttons_->checkedId();
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void TRadioGroup::SetItemIndex(int index, vcl::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "ItemIndex", where, [this] {
+        return vcl::record::Value::Number(ItemIndex());
+    });
     if (index < 0 || index >= static_cast<int>(items_.size())) {
         // No item selected: an exclusive group cannot uncheck its last button.
         buttons_->setExclusive(false);

@@ -18,12 +18,15 @@ public:
     TRadioGroup(TWinControl* parent, std::string name);
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption);
+    void SetCaption(const std::string& caption,
+                    vcl::source_location where = vcl::source_location::current());
     std::vector<std::string> Items() const { return items_; }
     void SetItems(std::vector<std::string> items);
     // Read from the buttons, which the user clicks.
     int ItemIndex() const;
-    void SetItemIndex(int index); // fires nothing
+    void
+    SetItemIndex(int index,
+                 vcl::source_location where = vcl::source_location::current()); // fires nothing
 
     std::function<void(TObject* Sender)> OnClick;
 

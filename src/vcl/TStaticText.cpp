@@ -1,6 +1,7 @@
 #include "vcl/TStaticText.h"
 
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
 
 #include <QLabel>
 
@@ -16,7 +17,9 @@ QLabel* TStaticText::label() const {
     return static_cast<QLabel*>(Handle());
 }
 
-void TStaticText::SetCaption(const std::string& caption) {
+void TStaticText::SetCaption(const std::string& caption, vcl::source_location where) {
+    const vcl::trace::PropertyTrace traced(this, Name(), "Caption", where,
+                                           [this] { return vcl::record::Value::Text(caption_); });
     caption_ = caption;
     label()->setText(AnsiToQString(caption_));
 }

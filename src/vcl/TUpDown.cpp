@@ -2,6 +2,7 @@
 
 #include "vcl/detail/AccessibleFactory.h"
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/EventTrace.h"
 #include "vcl/detail/PropertyValues.h"
 
 #include <QAccessible>
@@ -260,7 +261,9 @@ void TUpDown::SetMax(int max) {
     SetPosition(position_);
 }
 
-void TUpDown::SetPosition(int position) {
+void TUpDown::SetPosition(int position, vcl::source_location where) {
+    const vcl::trace::PropertyTrace traced(
+        this, Name(), "Position", where, [this] { return vcl::record::Value::Number(position_); });
     const int before = position_;
     position_ = std::clamp(position, min_, max_);
     if (position_ != before) {
@@ -277,8 +280,8 @@ void TUpDown::Click(TUDBtnType button) {
     const char* const label = up ? "OnClick(btNext)" : "OnClick(btPrev)";
     const auto kind = up ? vcl::record::EventKind::ArrowUp : vcl::record::EventKind::ArrowDown;
     const auto fire = [&] {
-        Fire("OnClick", label, kind, {}, static_cast<bool>(OnClick),
-             [&] { OnClick(this, button); });
+        return Fire("OnClick", label, kind, {}, static_cast<bool>(OnClick),
+                    [&] { OnClick(this, button); });
     };
     if (!CanFire()) {
         fire(); // records why nothing happens
@@ -292,9 +295,14 @@ void TUpDown::Click(TUDBtnType button) {
                up ? vcl::record::Refusal::AtUpperEnd : vcl::record::Refusal::AtLowerEnd, position_);
         return;
     }
+    const int before = position_;
     position_ = next;
     PositionChanged();
-    fire();
+    if (!fire()) {
+        // The event was dropped before its handler: the step goes with it.
+        position_ = before;
+        PositionChanged();
+    }
 }
 
 void TUpDown::SetProperty(std::string_view name, std::string_view value) {

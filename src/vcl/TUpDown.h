@@ -21,7 +21,8 @@ public:
     int Position() const { return position_; }
     void SetMin(int min);
     void SetMax(int max);
-    void SetPosition(int position); // held within Min..Max, fires nothing
+    // Held within Min..Max; fires nothing.
+    void SetPosition(int position, vcl::source_location where = vcl::source_location::current());
 
     // One click on an arrow, as the user makes it.
     void Click(TUDBtnType button);

@@ -332,19 +332,17 @@ TEST_F(MonitorWindowTest, TabWalksLogSourceInspectorAndButtonsAndEnterOpensAnEnt
     CleanHalloWelt();
     ActivateMonitor();
     monitor->Log()->setFocus(Qt::TabFocusReason);
-    const std::vector<QWidget*> road = {monitor->Log(),
-                                        monitor->Source(),
-                                        monitor->Inspector()->Components(),
-                                        monitor->Inspector()->Details(),
-                                        monitor->BackButton(),
-                                        monitor->ForwardButton(),
-                                        monitor->PauseButton(),
-                                        monitor->ClearButton(),
-                                        monitor->CopyButton(),
-                                        monitor->Filter(),
-                                        monitor->Log()};
+    const std::vector<QWidget*> road = {
+        monitor->Log(), monitor->Source(), monitor->Inspector()->Components(),
+        monitor->Inspector()->Details(),
+        // the editor waits for a property
+        monitor->Inspector()->ResetButton(), monitor->BackButton(), monitor->ForwardButton(),
+        monitor->PauseButton(), monitor->ClearButton(), monitor->CopyButton(), monitor->Filter(),
+        monitor->PredictButton(), monitor->Log()};
     for (std::size_t i = 0; i + 1 < road.size(); ++i) {
-        ASSERT_EQ(QApplication::focusWidget(), road[i]) << "stop " << i;
+        ASSERT_EQ(QApplication::focusWidget(), road[i])
+            << "stop " << i << ": " << QApplication::focusWidget()->metaObject()->className() << " "
+            << QApplication::focusWidget()->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), road.back());

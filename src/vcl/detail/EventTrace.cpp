@@ -32,6 +32,8 @@ std::string WhyNotHandled(const record::Run& run) {
         return by + " is at its upper end (" + std::to_string(run.position) + ")";
     case record::Refusal::AtLowerEnd:
         return by + " is at its lower end (" + std::to_string(run.position) + ")";
+    case record::Refusal::Dropped:
+        return "held and dropped before its handler";
     }
     return {};
 }

@@ -1,0 +1,303 @@
+#include "monitor/InspectorEdits.h"
+
+#include "vcl/EventRecord.h"
+#include "vcl/Rebinding.h"
+#include "vcl/detail/AnsiText.h"
+#include "vcl/vcl.h"
+
+#include <string>
+
+namespace monitor {
+namespace {
+
+const QString kNone = QStringLiteral("\u2014");
+
+QString Bool(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// A text as the entry names it: quoted, cut, one line.
+QString Quoted(const QString& text) {
+    constexpr int kShown = 40;
+    QString shown = text.left(kShown);
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
+            c = QChar(0x00B7);
+        }
+    }
+    return QStringLiteral("\u201E") + shown + QStringLiteral("\u201C") +
+           (text.size() > kShown ? QStringLiteral("\u2026") : QString());
+}
+
+QString FormClass(const TControl& control) {
+    const auto* form = dynamic_cast<const TForm*>(&control);
+    if (form == nullptr) {
+        form = control.Form();
+    }
+    return form != nullptr && !form->Name().empty()
+               ? QStringLiteral("T") + QString::fromStdString(form->Name())
+               : QString();
+}
+
+// A text property's value, Windows-1252 on the component's side.
+std::string TextOf(const TControl& control, const QString& name) {
+    if (name == QLatin1String("Caption")) {
+        if (const auto* button = dynamic_cast<const TBitBtn*>(&control)) {
+            return button->Caption();
+        }
+        if (const auto* label = dynamic_cast<const TStaticText*>(&control)) {
+            return label->Caption();
+        }
+        if (const auto* group = dynamic_cast<const TGroupBox*>(&control)) {
+            return group->Caption();
+        }
+        if (const auto* radio = dynamic_cast<const TRadioGroup*>(&control)) {
+            return radio->Caption();
+        }
+    }
+    if (const auto* edit = dynamic_cast<const TEdit*>(&control);
+        edit != nullptr && name == QLatin1String("Text")) {
+        return edit->Text();
+    }
+    return {};
+}
+
+void SetText(TControl& control, const QString& name, const std::string& ansi) {
+    if (name == QLatin1String("Text")) {
+        dynamic_cast<TEdit&>(control).SetText(ansi);
+    } else if (auto* button = dynamic_cast<TBitBtn*>(&control)) {
+        button->SetCaption(ansi);
+    } else if (auto* label = dynamic_cast<TStaticText*>(&control)) {
+        label->SetCaption(ansi);
+    } else if (auto* group = dynamic_cast<TGroupBox*>(&control)) {
+        group->SetCaption(ansi);
+    } else if (auto* radio = dynamic_cast<TRadioGroup*>(&control)) {
+        radio->SetCaption(ansi);
+    }
+}
+
+// One entry of the record whose source is the monitor, around the change.
+template <class Change> void AsEntry(const TControl& control, const QString& words, Change change) {
+    vcl::record::Event event;
+    event.form = Utf8(FormClass(control));
+    event.control = kEditSource;
+    event.event = "Bearbeiten";
+    event.kind = vcl::record::EventKind::Edit;
+    event.subject = Utf8(words);
+    {
+        const vcl::record::RunScope run(std::move(event));
+        change();
+    }
+    // As after a handler: the window shows what the change held back.
+    if (!vcl::record::Recording()) {
+        vcl::detail::ShowHeldValues();
+    }
+}
+
+// An edit of one property or binding, as its entry names it.
+template <class Change> void AsEdit(const TControl& control, const QString& words, Change change) {
+    AsEntry(control, QStringLiteral("In der Ereignisanzeige ge\u00E4ndert: ") + words, change);
+}
+
+QString NameOf(const TControl& control) {
+    return QString::fromStdString(control.Name());
+}
+
+} // namespace
+
+QString HandlerShown(const QString& handler) {
+    return handler.isEmpty() ? kNone : handler;
+}
+
+EditKind EditKindOf(const TControl& control, const QString& name) {
+    if (dynamic_cast<const TForm*>(&control) != nullptr) {
+        return EditKind::None; // the window itself stays as designed
+    }
+    if (name.startsWith(QLatin1String("On"))) {
+        return vcl::Rebindable(control, Utf8(name)) ? EditKind::Handler : EditKind::None;
+    }
+    if (name == QLatin1String("Enabled") || name == QLatin1String("Visible")) {
+        return EditKind::Flag;
+    }
+    if (name == QLatin1String("Caption") &&
+        (dynamic_cast<const TBitBtn*>(&control) != nullptr ||
+         dynamic_cast<const TStaticText*>(&control) != nullptr ||
+         dynamic_cast<const TGroupBox*>(&control) != nullptr ||
+         dynamic_cast<const TRadioGroup*>(&control) != nullptr)) {
+        return EditKind::Text;
+    }
+    if (name == QLatin1String("Text") && dynamic_cast<const TEdit*>(&control) != nullptr) {
+        return EditKind::Text;
+    }
+    if (name == QLatin1String("Position") && dynamic_cast<const TUpDown*>(&control) != nullptr) {
+        return EditKind::Position;
+    }
+    if (name == QLatin1String("ItemIndex") &&
+        dynamic_cast<const TRadioGroup*>(&control) != nullptr) {
+        return EditKind::Item;
+    }
+    return EditKind::None;
+}
+
+QStringList ChoicesFor(const TControl& control, const QString& name) {
+    QStringList choices;
+    switch (EditKindOf(control, name)) {
+    case EditKind::Flag:
+        choices << Bool(false) << Bool(true);
+        break;
+    case EditKind::Item:
+        for (const std::string& item : dynamic_cast<const TRadioGroup&>(control).Items()) {
+            choices << vcl::AnsiToQString(item);
+        }
+        break;
+    case EditKind::Handler:
+        choices << kNone;
+        for (const std::string& handler : vcl::FittingHandlers(control, Utf8(name))) {
+            choices << QString::fromStdString(handler);
+        }
+        break;
+    default:
+        break;
+    }
+    return choices;
+}
+
+QString EditValueOf(const TControl& control, const QString& name) {
+    switch (EditKindOf(control, name)) {
+    case EditKind::Flag:
+        return Bool(name == QLatin1String("Enabled") ? control.Enabled() : control.Visible());
+    case EditKind::Text:
+        return vcl::AnsiToQString(TextOf(control, name));
+    case EditKind::Position:
+        return QString::number(dynamic_cast<const TUpDown&>(control).Position());
+    case EditKind::Item:
+        return QString::number(dynamic_cast<const TRadioGroup&>(control).ItemIndex());
+    case EditKind::Handler:
+        for (const TControl::EventBinding& binding : control.Events()) {
+            if (QString::fromStdString(binding.event) == name) {
+                return HandlerShown(QString::fromStdString(binding.handler));
+            }
+        }
+        return kNone;
+    case EditKind::None:
+        break;
+    }
+    return {};
+}
+
+QString DesignHandlerOf(const TControl& control, const QString& event) {
+    for (const TControl::EventBinding& binding : control.Events()) {
+        if (QString::fromStdString(binding.event) == event) {
+            return QString::fromStdString(binding.design);
+        }
+    }
+    return {};
+}
+
+bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
+    const QString before = EditValueOf(control, name);
+    const QString what = NameOf(control) + QLatin1Char('.') + name;
+    switch (EditKindOf(control, name)) {
+    case EditKind::Flag: {
+        if (value != Bool(false) && value != Bool(true)) {
+            return false;
+        }
+        if (value == before) {
+            return false;
+        }
+        const bool on = value == Bool(true);
+        AsEdit(control, what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") + value, [&] {
+            if (name == QLatin1String("Enabled")) {
+                control.SetEnabled(on);
+            } else {
+                control.SetVisible(on);
+            }
+        });
+        return true;
+    }
+    case EditKind::Text: {
+        // What the component can hold: every character the code page lacks
+        // becomes '?', as at any other edge of the component layer.
+        const std::string ansi = vcl::QStringToAnsi(value);
+        if (ansi == TextOf(control, name)) {
+            return false;
+        }
+        AsEdit(control,
+               what + QLatin1Char(' ') + Quoted(before) + QStringLiteral(" \u2192 ") +
+                   Quoted(vcl::AnsiToQString(ansi)),
+               [&] { SetText(control, name, ansi); });
+        return true;
+    }
+    case EditKind::Position: {
+        auto& updown = dynamic_cast<TUpDown&>(control);
+        bool number = false;
+        const int position = value.trimmed().toInt(&number);
+        if (!number || position < updown.Min() || position > updown.Max() ||
+            position == updown.Position()) {
+            return false;
+        }
+        AsEdit(control,
+               what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") + value.trimmed(),
+               [&] { updown.SetPosition(position); });
+        return true;
+    }
+    case EditKind::Item: {
+        auto& radio = dynamic_cast<TRadioGroup&>(control);
+        bool number = false;
+        const int index = value.trimmed().toInt(&number);
+        if (!number || index < 0 || index >= static_cast<int>(radio.Items().size()) ||
+            index == radio.ItemIndex()) {
+            return false;
+        }
+        AsEdit(control,
+               what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") +
+                   QString::number(index),
+               [&] { radio.SetItemIndex(index); });
+        return true;
+    }
+    case EditKind::Handler: {
+        const QString handler = value == kNone ? QString() : value;
+        if (HandlerShown(handler) == before ||
+            !ChoicesFor(control, name).contains(HandlerShown(handler))) {
+            return false;
+        }
+        AsEdit(control,
+               what + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") +
+                   HandlerShown(handler),
+               [&] { vcl::Rebind(control, Utf8(name), Utf8(handler)); });
+        return true;
+    }
+    case EditKind::None:
+        break;
+    }
+    return false;
+}
+
+bool RestoreBindings(TForm& form) {
+    QStringList changed;
+    for (const auto& component : form.Components()) {
+        for (const TControl::EventBinding& binding : component->Events()) {
+            if (binding.handler != binding.design && vcl::Rebindable(*component, binding.event)) {
+                changed << NameOf(*component) + QLatin1Char('.') +
+                               QString::fromStdString(binding.event) + QStringLiteral(": ") +
+                               HandlerShown(QString::fromStdString(binding.handler)) +
+                               QStringLiteral(" \u2192 ") +
+                               HandlerShown(QString::fromStdString(binding.design));
+            }
+        }
+    }
+    if (changed.isEmpty()) {
+        return false;
+    }
+    AsEntry(form,
+            QStringLiteral("In der Ereignisanzeige: Bindungen zur\u00FCckgesetzt (") +
+                changed.join(QStringLiteral("; ")) + QLatin1Char(')'),
+            [&] { vcl::RestoreDesignBindings(form); });
+    return true;
+}
+
+} // namespace monitor

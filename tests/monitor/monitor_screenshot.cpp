@@ -6,6 +6,7 @@
 #include "monitor/EventMonitor.h"
 #include "monitor/Inspector.h"
 #include "quendrel.h"
+#include "screen_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,46 +21,19 @@
 
 namespace {
 
-// Hands the event loop what a handler left queued: deferred displays,
-// announcements, paints.
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
+using screen_grab::Activate;
+using screen_grab::Settle;
+using screen_grab::Steady;
 
 void Click(TControl* control) {
     QTest::mouseClick(control->Handle(), Qt::LeftButton);
     Settle();
 }
 
-// What the X server shows, once it holds still: grabbed until two grabs in
-// a row agree, since paints reach the server in their own time.
-QImage Steady(const std::function<QImage()>& grab) {
-    QImage now = grab();
-    QImage last;
-    const bool steady = QTest::qWaitFor(
-        [&] {
-            Settle();
-            last = std::exchange(now, grab());
-            return now == last;
-        },
-        10000);
-    if (!steady) {
-        std::fprintf(stderr, "the screen did not hold still\n");
-    }
-    return now;
-}
-
 QImage Grab(QWidget* window) {
     Settle();
     window->repaint();
     return Steady([window] { return window->screen()->grabWindow(window->winId()).toImage(); });
-}
-
-bool Activate(QWidget* window) {
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 5000);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "monitor/PredictionBox.h"
 #include "monitor/PredictionMode.h"
 #include "quendrel.h"
+#include "screen_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,25 +22,19 @@
 
 namespace {
 
-void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
+using screen_grab::Activate;
+using screen_grab::Settle;
+using screen_grab::Steady;
 
 QImage GrabWindow(QWidget* window) {
     Settle();
-    QTest::qWait(300);
-    Settle();
-    const QRect frame = window->frameGeometry();
-    return window->screen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-        .toImage();
-}
-
-bool Activate(QWidget* window) {
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 5000);
+    window->repaint();
+    return Steady([window] {
+        const QRect frame = window->frameGeometry();
+        return window->screen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .toImage();
+    });
 }
 
 } // namespace

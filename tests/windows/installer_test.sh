@@ -52,7 +52,26 @@ reg_value() {
   (cd "$work" && "$wine_run" reg export "$1" key.reg /y >/dev/null 2>&1) || return 0
   iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p"
 }
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$uninstall_key\\$name"
+# The names of the keys below the Uninstall key, which is always there: the
+# program's uninstall key among them or not. Fails, saying so on stderr, when
+# the registry cannot be read: a key that could not be exported is not gone.
+uninstall_subkeys() {
+  rm -f "$work/uninstall.reg"
+  if ! (cd "$work" && "$wine_run" reg export "$uninstall_key" uninstall.reg /y >/dev/null 2>&1); then
+    echo "reg export $uninstall_key failed" >&2
+    return 1
+  fi
+  local exported header
+  exported=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r') || return 1
+  header="[${uninstall_key/HKLM/HKEY_LOCAL_MACHINE}"
+  if ! grep -Fqix "$header]" <<<"$exported"; then
+    echo "the export of $uninstall_key does not hold the key" >&2
+    return 1
+  fi
+  grep -Fi "$header\\" <<<"$exported" | sed 's/.*\\//; s/]$//'
+}
 
 "$wine_run" "$setup" /S
 code=$?
@@ -108,7 +127,11 @@ for _ in $(seq 120); do
 done
 [ -e "$folder" ] && fail "still there after uninstalling: $(ls "$folder")"
 [ -e "$programs/$display_name" ] && fail "the Start menu folder is still there"
-[ -n "$(reg_value "$key" DisplayName)" ] && fail "the uninstall key is still there"
+if ! subkeys=$(uninstall_subkeys); then
+  fail "the registry could not be read after uninstalling: the uninstall key may be left"
+elif grep -Fqix "$name" <<<"$subkeys"; then
+  fail "the uninstall key is still there"
+fi
 
 [ "$failures" -eq 0 ] && echo "ok: installed, started, upgraded to $newer, uninstalled"
 [ "$failures" -eq 0 ]

@@ -11,20 +11,7 @@
 set -uo pipefail
 cpack=$1 config=$2 wine_run=$3 name=$4 version=$5 display_name=$6 events_entry=$7 analyse_entry=$8
 
-work=$(mktemp -d)
-export QUENDREL_WINEPREFIX="$work/wine"
-cleanup() {
-  WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The Start menu folder's entries, as ls lists them.
-want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/package_test_common.sh"
 
 # SUFFIX VERSION [CPACK-ARGUMENTS...]: the setup program of that version.
 make_setup() {
@@ -52,25 +39,13 @@ reg_value() {
   (cd "$work" && "$wine_run" reg export "$1" key.reg /y >/dev/null 2>&1) || return 0
   iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p"
 }
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 key="$uninstall_key\\$name"
-# The names of the keys below the Uninstall key, which is always there: the
-# program's uninstall key among them or not. Fails, saying so on stderr, when
-# the registry cannot be read: a key that could not be exported is not gone.
+# The names of the keys below the Uninstall key: the program's among them or not.
 uninstall_subkeys() {
-  rm -f "$work/uninstall.reg"
-  if ! (cd "$work" && "$wine_run" reg export "$uninstall_key" uninstall.reg /y >/dev/null 2>&1); then
-    echo "reg export $uninstall_key failed" >&2
-    return 1
-  fi
-  local exported header
-  exported=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r') || return 1
-  header="[${uninstall_key/HKLM/HKEY_LOCAL_MACHINE}"
-  if ! grep -Fqix "$header]" <<<"$exported"; then
-    echo "the export of $uninstall_key does not hold the key" >&2
-    return 1
-  fi
-  grep -Fi "$header\\" <<<"$exported" | sed 's/.*\\//; s/]$//'
+  local exported
+  exported=$(uninstall_export) || return 1
+  # No subkey at all is a readable answer too (grep's 1 is not a failure here).
+  { grep -Fi "$uninstall_header\\" <<<"$exported" || true; } | sed 's/.*\\//; s/]$//'
 }
 
 "$wine_run" "$setup" /S
@@ -119,10 +94,12 @@ code=$?
 installed "$newer"
 [ "$(ls "$drive_c/Program Files" | grep -c "^$name")" -eq 1 ] || fail "more than one program folder"
 
-# The uninstaller copies itself away and returns at once; wait for it.
+# The uninstaller copies itself away and returns at once; wait for it to
+# remove both the program's folder and the Start menu folder, in whichever
+# order it does.
 "$wine_run" "C:\\Program Files\\$name\\Uninstall.exe" /S
 for _ in $(seq 120); do
-  [ -e "$folder" ] || break
+  [ -e "$folder" ] || [ -e "$programs/$display_name" ] || break
   sleep 0.5
 done
 [ -e "$folder" ] && fail "still there after uninstalling: $(ls "$folder")"

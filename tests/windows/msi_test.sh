@@ -16,20 +16,7 @@ set -uo pipefail
 make_msi=$1 wxs=$2 tree=$3 icon=$4 version=$5 wine_run=$6 name=$7 display_name=$8 events_entry=$9
 analyse_entry=${10} foreground_exe=${11:-}
 
-work=$(mktemp -d)
-export QUENDREL_WINEPREFIX="$work/wine"
-cleanup() {
-  WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The Start menu folder's entries, as ls lists them.
-want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/package_test_common.sh"
 
 if [ -f "$tree/CMakeCache.txt" ]; then
   cmake --install "$tree" --prefix "$work/tree" --strip >"$work/install.log" 2>&1 || {
@@ -85,22 +72,10 @@ files=$(table File | cut -f3 | sort | tr '\n' ' ')
 [ "$files" = "LICENSE.txt THIRD-PARTY-NOTICES.txt $name.exe " ] || fail "the files are: $files"
 
 # The "Apps" entries named like the program: "KEY<tab>VERSION" a line.
-# Fails, saying so on stderr, when the registry cannot be read: the key
-# that holds the entries is always there, so an export that fails or lacks
-# it proves nothing, least of all that an entry is gone.
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Fails when the registry cannot be read (see uninstall_export).
 apps_entries() {
-  rm -f "$work/apps.reg"
-  if ! (cd "$work" && "$wine_run" reg export "$uninstall_key" apps.reg /y >/dev/null 2>&1); then
-    echo "reg export $uninstall_key failed" >&2
-    return 1
-  fi
   local exported
-  exported=$(iconv -f UTF-16 -t UTF-8 "$work/apps.reg" | tr -d '\r') || return 1
-  if ! grep -Fqix "[${uninstall_key/HKLM/HKEY_LOCAL_MACHINE}]" <<<"$exported"; then
-    echo "the export of $uninstall_key does not hold the key" >&2
-    return 1
-  fi
+  exported=$(uninstall_export) || return 1
   awk -v want="\"DisplayName\"=\"$display_name\"" '
     /^\[/ { key = $0; shown = 0; ver = "" }
     $0 == want { shown = 1 }

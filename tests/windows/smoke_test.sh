@@ -11,7 +11,8 @@
 # to the right of the window, past the edge of this one), take over the
 # output with its first button and name the key with certainty. Each of the
 # two opens with the focus, and after F12 and F11 again the focus must be
-# back in the window.
+# back in the window. Last, with Vorhersage on (F9 in the monitor), one click
+# is held, predicted and run, and the monitor shows the verdict.
 # Every wait is on a condition (a window shown, a field's text, the focus),
 # polled with a bound, never a fixed sleep: under Wine the program's pace
 # varies with the machine's load.
@@ -34,6 +35,8 @@ shift
 # Schließen button's middle (panel, group box and control offsets added up).
 output_memo=(996 132)
 close_button=(128 308)
+# The output's button that toggles between block and groups of five.
+groups_button=(924 196)
 # The analysis window's text memo and its verdict field.
 analysis_memo=(316 86)
 analysis_verdict=(176 506)
@@ -51,6 +54,8 @@ key=H
 alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ
 shifted=${alphabet:7}${alphabet:0:7}
 want=$(tr -cd '[:alpha:]' <<<"$text" | tr '[:lower:]' '[:upper:]' | tr "$alphabet" "$shifted")
+want_groups=$(sed -E 's/(.{5})/\1 /g; s/ $//' <<<"$want")
+output_shown=$want # what the output memo shows, block or groups
 
 work=$(mktemp -d)
 program=
@@ -143,7 +148,7 @@ in_front() { # TITLE
   elif [ "$1" = "$title" ]; then
     printf '' | xclip -selection clipboard 2>/dev/null
     xdotool key --delay 100 ctrl+a ctrl+c
-    [ "$(clipboard)" = "$want" ]
+    [ "$(clipboard)" = "$output_shown" ]
   else
     [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]
   fi
@@ -238,10 +243,41 @@ echo "analysis: '$verdict'"
 xdotool key F11
 poll 20 in_front "$title" || fail "after F11 again the focus is not back in the window"
 
+# Vorhersage: F9 in the monitor holds the next click before its handler
+# runs and asks what it will change; the learner leaves the handler ticked
+# and nothing else, runs it with Return, and the monitor judges: the output
+# memo's text and its button's caption changed unpredicted.
+xdotool key F12
+poll 20 in_front Ereignisanzeige || fail "F12 did not bring the Ereignisanzeige back to the front"
+xdotool key F9
+xdotool mousemove --window "$window" "${groups_button[@]}" click 1
+box=$(find_window '^Vorhersage$' 100)
+[ -n "$box" ] || fail "the click with Vorhersage on asked nothing within 20 s"
+poll 20 in_front Vorhersage || fail "the Vorhersage box opened without the focus"
+xdotool key Return
+poll 100 eval '[ -z "$(xdotool search --onlyvisible --name "^Vorhersage\$" 2>/dev/null)" ]' ||
+  fail "the Vorhersage box is still open 20 s after Return"
+grouped=$(copy_until "$window" "${output_memo[@]}" "$want_groups" 10)
+[ "$grouped" = "$want_groups" ] || fail "after the predicted click the output memo holds '${grouped:0:40}…'"
+output_shown=$want_groups
+# The box's end leaves either window active, as the platform likes: F12
+# brings the monitor forward from the window.
+in_front Ereignisanzeige || xdotool key F12
+poll 20 in_front Ereignisanzeige || fail "after the predicted click F12 did not bring the Ereignisanzeige forward"
+patterns=("TForm1\.BitBtn7Click" "Vorhersage: nicht ganz richtig" "Memo3\.Text: übersehen")
+entries=$(monitor_entries 10 "${patterns[@]}")
+grep -A 8 'BitBtn7Click' <<<"$entries"
+for pattern in "${patterns[@]}"; do
+  grep -q -- "$pattern" <<<"$entries" || fail "after the predicted click the monitor lists no '$pattern'"
+done
+xdotool key F9 # off again: Schließen runs unasked
+xdotool key F12
+poll 20 in_front "$title" || fail "after the prediction F12 did not give the focus back to the window"
+
 xdotool mousemove --window "$window" "${close_button[@]}" click 1
 poll 150 eval '! running' || fail "the window is still open 30 s after Schließen"
 wait "$program"
 code=$?
 program=
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code"
-echo "ok: cleaned, encrypted by $key, read back, key found by the analysis, closed with exit code 0"
+echo "ok: cleaned, encrypted by $key, read back, key found by the analysis, one click predicted, closed with exit code 0"

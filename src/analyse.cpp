@@ -62,7 +62,7 @@ struct ChartArea {
 } // namespace
 
 TForm2::TForm2() {
-    LoadLayout(*this, Form2Layout(), Form2Published(*this));
+    LoadLayout(*this, Form2Layout(), Form2Published());
 }
 
 void TForm2::FormCreate(TObject*) {

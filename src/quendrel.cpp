@@ -62,7 +62,7 @@ void RefuseTooLongText(vcl::source_location from = vcl::source_location::current
 } // namespace
 
 TForm1::TForm1() {
-    LoadLayout(*this, Form1Layout(), Form1Published(*this));
+    LoadLayout(*this, Form1Layout(), Form1Published());
 }
 
 // The offset lives in Edit2 as the user sees it and is read back from there.

@@ -26,13 +26,21 @@ bool TPublished::BindField(TForm& form, std::string_view name, TControl* control
     return false;
 }
 
-std::vector<std::string> TPublished::FieldNames() const {
+namespace {
+
+template <class Named> std::vector<std::string> NamesOf(const Named& entries) {
     std::vector<std::string> names;
-    names.reserve(fields_.size());
-    for (const auto& field : fields_) {
-        names.push_back(field.first);
+    names.reserve(entries.size());
+    for (const auto& entry : entries) {
+        names.push_back(entry.first);
     }
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> TPublished::FieldNames() const {
+    return NamesOf(fields_);
 }
 
 std::optional<TMethod> TPublished::BindMethod(TForm& form, std::string_view name) const {
@@ -45,12 +53,7 @@ std::optional<TMethod> TPublished::BindMethod(TForm& form, std::string_view name
 }
 
 std::vector<std::string> TPublished::MethodNames() const {
-    std::vector<std::string> names;
-    names.reserve(methods_.size());
-    for (const auto& method : methods_) {
-        names.push_back(method.first);
-    }
-    return names;
+    return NamesOf(methods_);
 }
 
 namespace {

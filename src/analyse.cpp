@@ -98,7 +98,8 @@ struct ChartArea {
 
     ChartArea(int width, int height, double largestShare)
         : baseline(height - Below), plotHeight(std::max(1, height - Above - Below)),
-          slot(std::max(2 * BarWidth + 2, (width - Left - Right) / workbench::AlphabetLetters)),
+          slot(std::max(2 * (SlotMargin + BarWidth),
+                        (width - Left - Right) / workbench::AlphabetLetters)),
           topPercent(std::max(ScaleUnitPercent, RoundUpToUnit(largestShare * 100))) {}
 
     int SlotLeft(int letter) const { return Left + letter * slot; }
@@ -108,9 +109,11 @@ struct ChartArea {
         const auto height = static_cast<int>(std::lround(share * 100 / topPercent * plotHeight));
         return share > 0 ? std::max(1, height) : 0;
     }
+    // At most five steps above zero, each a round share.
     int ScaleStep() const { return topPercent <= 25 ? 5 : topPercent <= 50 ? 10 : 20; }
 
 private:
+    // A share just at a unit stays there, whatever the division's last bit.
     static int RoundUpToUnit(double percent) {
         return static_cast<int>(std::ceil(percent / ScaleUnitPercent - 1e-9)) * ScaleUnitPercent;
     }
@@ -124,7 +127,7 @@ struct Legend {
     static constexpr int TextTop = 6;
     static constexpr int TextGap = 4;     // between a square and its name
     static constexpr int EntryWidth = 60; // from one entry's square to the next's
-    static constexpr int NoticeLeft = ChartArea::Left + 160;
+    static constexpr int NoticeLeft = ChartArea::Left + 160; // past both entries
 };
 
 // The two series' styles: the text's share filled, the German outlined.

@@ -250,9 +250,7 @@ void EventMonitor::PlaceBesideForm() {
     }
     const QRect mainFrame = main != nullptr ? main->frameGeometry() : QRect();
     // The frame the window system will add, known only once shown.
-    const QMargins frame = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()
-                               ? windowHandle()->frameMargins()
-                               : vcl::UsualFrame;
+    const QMargins frame = vcl::FrameMargins(this);
     const QSize wanted = QSize(1500, 400).grownBy(frame);
     const QSize least = QSize(640, 260).grownBy(frame);
     const QRect outer = PlaceBeside(mainFrame, screen->availableGeometry(), wanted, least);

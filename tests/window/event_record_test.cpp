@@ -76,6 +76,17 @@ void ExpectRuns(const std::vector<const HandlerRun*>& runs,
     }
 }
 
+// Pastes the Windows-1252 text into the input, cleans it, and gives the
+// runs that recorded.
+std::vector<const HandlerRun*> RunsOfCleaning(const std::string& input) {
+    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
+    Settle();
+    const std::uint64_t mark = LastRunNumber();
+    Click(Form1->BitBtn3);
+    Settle();
+    return RunsAfter(mark);
+}
+
 class EventRecordTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -129,13 +140,7 @@ TEST_F(EventRecordTest, EachPassIsRecordedWithItsTextAndTheWindowShowsTheLast) {
     // Umlauts, sharp s, digits and punctuation, as Windows-1252 bytes.
     const std::string input = "\xC4rger, Stra\xDF"
                               "e 7!";
-    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
-    Settle();
-    const std::uint64_t mark = LastRunNumber();
-    Click(Form1->BitBtn3);
-    Settle();
-
-    const auto runs = RunsAfter(mark);
+    const auto runs = RunsOfCleaning(input);
     ASSERT_EQ(runs.size(), 1u);
     const oracle::LiteralRun literal = oracle::LiteralClean(input);
     ASSERT_GT(literal.passes.size(), 10u);
@@ -177,12 +182,7 @@ TEST_F(EventRecordTest, EachPassIsRecordedWithItsTextAndTheWindowShowsTheLast) {
 // and the last, and counts the ones between; the window still shows the result.
 TEST_F(EventRecordTest, ALongTextKeepsTheFirstPassesAndTheLast) {
     const std::string input(5000, 'a');
-    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
-    Settle();
-    const std::uint64_t mark = LastRunNumber();
-    Click(Form1->BitBtn3);
-    Settle();
-    const auto runs = RunsAfter(mark);
+    const auto runs = RunsOfCleaning(input);
     ASSERT_EQ(runs.size(), 1u);
     std::vector<std::uint64_t> passes;
     std::uint64_t leftOut = 0;

@@ -43,7 +43,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
 }
 
 vcl::FramedBox* TRadioGroup::box() const {
-    return static_cast<vcl::FramedBox*>(Handle());
+    return HandleAs<vcl::FramedBox>();
 }
 
 void TRadioGroup::SetCaption(const std::string& caption, vcl::source_location where) {

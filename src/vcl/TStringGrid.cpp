@@ -164,7 +164,7 @@ TStringGrid::TStringGrid(TWinControl* parent, std::string name)
 }
 
 QTableWidget* TStringGrid::table() const {
-    return static_cast<QTableWidget*>(Handle());
+    return HandleAs<QTableWidget>();
 }
 
 void TStringGrid::SetColCount(int count) {

@@ -943,15 +943,19 @@ TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
         Qt::Key key = Qt::Key_unknown;     // or a key pressed
         Qt::KeyboardModifiers modifiers{}; // with it
         QSize size;                        // or the memo resized, when valid
+        std::optional<QPointF> click;      // or a click, in parts of the view's width and height
     };
     const auto type = [](std::string text) {
-        return Step{std::move(text), Qt::Key_unknown, {}, {}};
+        return Step{std::move(text), Qt::Key_unknown, {}, {}, {}};
     };
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        return Step{{}, key, modifiers, {}};
+        return Step{{}, key, modifiers, {}, {}};
     };
     const auto resize = [](int width, int height) {
-        return Step{{}, Qt::Key_unknown, {}, QSize(width, height)};
+        return Step{{}, Qt::Key_unknown, {}, QSize(width, height), {}};
+    };
+    const auto click = [](qreal x, qreal y) {
+        return Step{{}, Qt::Key_unknown, {}, {}, QPointF(x, y)};
     };
     struct Case {
         const char* what;
@@ -962,6 +966,7 @@ TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
         int dropped;                                 // letters dropped
         QPointF place;                               // in parts of the view's width and height
         QTextOption::WrapMode wrapBefore, wrapAfter; // the drop's
+        bool scrolled = false; // the view is scrolled down as the drop arrives
     };
     const auto words = QTextOption::WrapAtWordBoundaryOrAnywhere;
     const auto anywhere = QTextOption::WrapAnywhere;
@@ -989,6 +994,24 @@ TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
          {0.148, 0.313},
          anywhere,
          anywhere},
+        // Qt binds neither Ctrl+Shift+PageDown nor Ctrl+PageUp, so above
+        // nothing scrolls. The same steps as a user of a classic Windows memo
+        // means them: a page selected down, and the caret put at the top of
+        // the lines shown without scrolling (a click there). The drop then
+        // arrives in a view scrolled down and a fraction of a pixel off the
+        // line grid.
+        {"middle memo, pages selected, typed over, undone, caret to the top of the view",
+         {217, 89},
+         Shape::Letters,
+         358000,
+         {type("I"), press(Qt::Key_PageDown, Qt::ShiftModifier), resize(245, 155), type("n "),
+          press(Qt::Key_PageDown, Qt::ShiftModifier), press(Qt::Key_Z, ctrl), click(0.0, 0.0),
+          type("L X"), press(Qt::Key_Right)},
+         4,
+         {0.148, 0.313},
+         anywhere,
+         anywhere,
+         true},
     };
     std::mt19937 random(5);
     for (const Case& c : cases) {
@@ -1006,7 +1029,12 @@ TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
             }
             for (QPlainTextEdit* e : {editor(), plain}) {
                 e->setFocus();
-                if (!step.typed.empty()) {
+                if (step.click) {
+                    const QSize view = e->viewport()->size();
+                    QTest::mouseClick(e->viewport(), Qt::LeftButton, {},
+                                      QPoint(int(step.click->x() * (view.width() - 1)),
+                                             int(step.click->y() * (view.height() - 1))));
+                } else if (!step.typed.empty()) {
                     QTest::keyClicks(e, step.typed.c_str());
                 } else {
                     QTest::keyClick(e, step.key, step.modifiers);
@@ -1023,6 +1051,7 @@ TEST_F(MemoDifferentialTest, ADropOntoATouchedLongTextLandsAsInAPlainEditor) {
 
         EXPECT_EQ(editor()->wordWrapMode(), c.wrapBefore);
         ASSERT_EQ(plain->wordWrapMode(), c.wrapBefore);
+        ASSERT_EQ(plain->verticalScrollBar()->value() > 0, c.scrolled) << "the steps went astray";
         const int pointedAt = plain->cursorForPosition(at).position();
 
         EXPECT_TRUE(DropText(editor(), droppedText, at));

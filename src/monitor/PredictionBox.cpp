@@ -49,6 +49,17 @@ PredictionBox::PredictionBox(const QString& event, std::vector<Watched> watched,
     }
     list_->expandAll();
     list_->setCurrentItem(handler_);
+    // Qt tells a screen reader nothing when Space ticks a line: say it.
+    connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item->flags().testFlag(Qt::ItemIsUserCheckable)) {
+            return;
+        }
+        const QString name =
+            item == handler_ ? item->text(0) : item->data(0, Qt::AccessibleTextRole).toString();
+        vcl::Announce(list_, name + (item->checkState(0) == Qt::Checked
+                                         ? QStringLiteral(": angekreuzt")
+                                         : QStringLiteral(": nicht angekreuzt")));
+    });
 
     auto* buttons = new QDialogButtonBox;
     run_ = buttons->addButton(QStringLiteral("&Ausf\u00FChren"), QDialogButtonBox::AcceptRole);

@@ -5,6 +5,7 @@
 #include "vcl/EventRecord.h"
 #include "vcl/TForm.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace monitor {
@@ -64,7 +65,14 @@ bool PredictionMode::Before(const vcl::HeldEvent& event) {
         asking_(box);
     }
     const QPointer<QWidget> control = event.control->Handle();
+    const QPointer<QWidget> learnersWindow = QApplication::activeWindow();
     const bool run = box.exec() == QDialog::Accepted;
+    // Back where the learner was: a closed box leaves no window active (or
+    // the monitor), and the handler is to run as it would have, in an
+    // active window whose focus mark and announcements the learner follows.
+    if (learnersWindow != nullptr && learnersWindow->isVisible()) {
+        learnersWindow->activateWindow();
+    }
     if (!run || control == nullptr) {
         return true;
     }

@@ -7,6 +7,7 @@
 #include "vcl/EventRecord.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -249,6 +250,7 @@ TEST_F(PredictionTest, TheBoxNamesEventAndHandlerAndTheVerdictIsHeard) {
 }
 
 TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
+    HeardAnnouncements heard;
     TurnOn();
     monitor->Prediction()->WhenAsking([this](monitor::PredictionBox& box) {
         QTimer::singleShot(0, &box, [&box] {
@@ -271,6 +273,11 @@ TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
     EXPECT_EQ(VerdictOfLast().join('\n').toStdString(),
               "Kein Handler aufgerufen: richtig vorhergesagt\n"
               "StatusBar1.Panels[0].Text: nicht ge\u00E4ndert");
+    // Each tick is heard with its line's name.
+    EXPECT_TRUE(Heard(heard, QStringLiteral("Ein Handler wird aufgerufen: nicht angekreuzt")))
+        << Joined(heard);
+    EXPECT_TRUE(Heard(heard, QStringLiteral("StatusBar1.Panels[0].Text: angekreuzt")))
+        << Joined(heard);
 }
 
 TEST_F(PredictionTest, AbbrechenDropsTheEventAndNothingChanges) {
@@ -298,6 +305,62 @@ TEST_F(PredictionTest, AbbrechenDropsTheEventAndNothingChanges) {
             << after.back().toStdString();
     }
     EXPECT_EQ(monitor->Prediction()->Made(), 0);
+}
+
+// The main window as it draws itself now.
+QImage MainWindowPicture() {
+    Settle();
+    return Form1->Handle()->window()->grab().toImage();
+}
+
+// How many pixels differ; all of them where the sizes differ.
+qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+TEST_F(PredictionTest, TheMainWindowNeverChangesAPixelBecauseOfTheMode) {
+    // Encrypt after Bereinigen with the mode off: the window before, while
+    // another window has the keyboard (it draws no focus mark then), after.
+    CleanHallo();
+    const QImage offBefore = MainWindowPicture();
+    ActivateMonitor();
+    const QImage offInactive = MainWindowPicture();
+    ActivateMain();
+    Click(Form1->BitBtn2);
+    const QImage offAfter = MainWindowPicture();
+    ASSERT_GT(DifferingPixels(offBefore, offAfter), 0) << "Encrypt changed nothing to see";
+
+    // The same with the mode on: switched on, the box open, the verdict shown.
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    CleanHallo();
+    TurnOn();
+    EXPECT_EQ(DifferingPixels(MainWindowPicture(), offBefore), 0) << "Vorhersage switched on";
+    QImage whileAsked;
+    monitor->Prediction()->WhenAsking([&whileAsked](monitor::PredictionBox& box) {
+        box.Tick(QStringLiteral("Memo3.Text"), true);
+        QTimer::singleShot(0, &box, [&box, &whileAsked] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            whileAsked = MainWindowPicture();
+            QTest::mouseClick(box.RunButton(), Qt::LeftButton);
+        });
+    });
+    Click(Form1->BitBtn2);
+    EXPECT_EQ(DifferingPixels(whileAsked, offInactive), 0) << "the box open";
+    ASSERT_FALSE(VerdictOfLast().isEmpty());
+    // The keyboard is back in the main window, its focus mark where it was.
+    EXPECT_EQ(QApplication::activeWindow(), Form1->Handle()->window());
+    EXPECT_EQ(DifferingPixels(MainWindowPicture(), offAfter), 0) << "after the verdict";
 }
 
 } // namespace

@@ -307,6 +307,48 @@ TEST_F(PredictionTest, AbbrechenDropsTheEventAndNothingChanges) {
     EXPECT_EQ(monitor->Prediction()->Made(), 0);
 }
 
+// An up-down at its limit gives no click, and a radio group none for the
+// item already chosen: no event, so nothing is held and nothing counted. The
+// list names each with its reason, as with the mode off.
+TEST_F(PredictionTest, AnArrowAtItsLimitAndTheChosenItemAreNotHeld) {
+    struct NoEvent {
+        const char* name;
+        std::function<void()> prepare; // with the mode off
+        std::function<void()> click;
+        QString reason;
+    };
+    const std::vector<NoEvent> cases = {
+        {"PfeilRunterBeiB", [] {}, [] { wintest::ClickArrow(btPrev); },
+         QStringLiteral("UpDown1 steht schon am unteren Ende (66) \u2013 kein Handler aufgerufen")},
+        {"PfeilHochBeiZ", [] { Form1->UpDown1->SetPosition(90); },
+         [] { wintest::ClickArrow(btNext); },
+         QStringLiteral("UpDown1 steht schon am oberen Ende (90) \u2013 kein Handler aufgerufen")},
+        {"EncryptSchonGewaehlt", [] {}, [] { wintest::ClickRadioItem(0); },
+         QStringLiteral(
+             "\u201EEncrypt\u201C ist schon gew\u00E4hlt \u2013 kein Handler aufgerufen")},
+    };
+    for (const NoEvent& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        c.prepare();
+        Settle();
+        TurnOn();
+        Answer([](monitor::PredictionBox&) {}, false);
+        const wintest::Observation before = wintest::Observe();
+        const auto entries = Entries().size();
+        c.click();
+        Settle();
+        EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+        EXPECT_EQ(wintest::Observe(), before);
+        const QStringList after = Entries();
+        ASSERT_EQ(static_cast<std::size_t>(after.size()), entries + 1);
+        EXPECT_TRUE(after.back().endsWith(c.reason)) << after.back().toStdString();
+        EXPECT_EQ(monitor->Prediction()->Made(), 0);
+    }
+}
+
 // The main window as it draws itself now.
 QImage MainWindowPicture() {
     Settle();

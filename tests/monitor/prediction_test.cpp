@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace montest {
 namespace {
@@ -369,16 +371,19 @@ qsizetype DifferingPixels(const QImage& a, const QImage& b) {
     return differing;
 }
 
-TEST_F(PredictionTest, TheMainWindowNeverChangesAPixelBecauseOfTheMode) {
+TEST_F(PredictionTest, TheMainWindowLooksAndSpeaksAsWithTheModeOff) {
     // Encrypt after Bereinigen with the mode off: the window before, while
-    // another window has the keyboard (it draws no focus mark then), after.
+    // another window has the keyboard (it draws no focus mark then), after,
+    // and what it announced.
     CleanHallo();
     const QImage offBefore = MainWindowPicture();
     ActivateMonitor();
     const QImage offInactive = MainWindowPicture();
     ActivateMain();
+    auto heard = std::make_unique<HeardAnnouncements>();
     Click(Form1->BitBtn2);
     const QImage offAfter = MainWindowPicture();
+    const std::vector<QString> offHeard = std::exchange(heard, {})->messages;
     ASSERT_GT(DifferingPixels(offBefore, offAfter), 0) << "Encrypt changed nothing to see";
 
     // The same with the mode on: switched on, the box open, the verdict shown.
@@ -397,12 +402,17 @@ TEST_F(PredictionTest, TheMainWindowNeverChangesAPixelBecauseOfTheMode) {
             QTest::mouseClick(box.RunButton(), Qt::LeftButton);
         });
     });
+    heard = std::make_unique<HeardAnnouncements>();
     Click(Form1->BitBtn2);
     EXPECT_EQ(DifferingPixels(whileAsked, offInactive), 0) << "the box open";
     ASSERT_FALSE(VerdictOfLast().isEmpty());
     // The keyboard is back in the main window, its focus mark where it was.
     EXPECT_EQ(QApplication::activeWindow(), Form1->Handle()->window());
     EXPECT_EQ(DifferingPixels(MainWindowPicture(), offAfter), 0) << "after the verdict";
+    // Everything said with the mode off is said (the box and the verdict besides).
+    for (const QString& message : offHeard) {
+        EXPECT_TRUE(Heard(*heard, message)) << message.toStdString() << "\n" << Joined(*heard);
+    }
 }
 
 } // namespace

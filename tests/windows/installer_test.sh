@@ -11,20 +11,7 @@
 set -uo pipefail
 cpack=$1 config=$2 wine_run=$3 name=$4 version=$5 display_name=$6 events_entry=$7 analyse_entry=$8
 
-work=$(mktemp -d)
-export QUENDREL_WINEPREFIX="$work/wine"
-cleanup() {
-  WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The Start menu folder's entries, as ls lists them.
-want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/package_test_common.sh"
 
 # SUFFIX VERSION [CPACK-ARGUMENTS...]: the setup program of that version.
 make_setup() {
@@ -52,7 +39,14 @@ reg_value() {
   (cd "$work" && "$wine_run" reg export "$1" key.reg /y >/dev/null 2>&1) || return 0
   iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p"
 }
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
+key="$uninstall_key\\$name"
+# The names of the keys below the Uninstall key: the program's among them or not.
+uninstall_subkeys() {
+  local exported
+  exported=$(uninstall_export) || return 1
+  # No subkey at all is a readable answer too (grep's 1 is not a failure here).
+  { grep -Fi "$uninstall_header\\" <<<"$exported" || true; } | sed 's/.*\\//; s/]$//'
+}
 
 "$wine_run" "$setup" /S
 code=$?
@@ -100,15 +94,21 @@ code=$?
 installed "$newer"
 [ "$(ls "$drive_c/Program Files" | grep -c "^$name")" -eq 1 ] || fail "more than one program folder"
 
-# The uninstaller copies itself away and returns at once; wait for it.
+# The uninstaller copies itself away and returns at once; wait for it to
+# remove both the program's folder and the Start menu folder, in whichever
+# order it does.
 "$wine_run" "C:\\Program Files\\$name\\Uninstall.exe" /S
 for _ in $(seq 120); do
-  [ -e "$folder" ] || break
+  [ -e "$folder" ] || [ -e "$programs/$display_name" ] || break
   sleep 0.5
 done
 [ -e "$folder" ] && fail "still there after uninstalling: $(ls "$folder")"
 [ -e "$programs/$display_name" ] && fail "the Start menu folder is still there"
-[ -n "$(reg_value "$key" DisplayName)" ] && fail "the uninstall key is still there"
+if ! subkeys=$(uninstall_subkeys); then
+  fail "the registry could not be read after uninstalling: the uninstall key may be left"
+elif grep -Fqix "$name" <<<"$subkeys"; then
+  fail "the uninstall key is still there"
+fi
 
 [ "$failures" -eq 0 ] && echo "ok: installed, started, upgraded to $newer, uninstalled"
 [ "$failures" -eq 0 ]

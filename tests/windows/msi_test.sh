@@ -3,30 +3,20 @@
 # (upgrade code, version, shortcuts, no custom action, no dialogue), then in
 # a Wine prefix of its own a silent install (msiexec /i /qn), the installed
 # program's window driven by keys (smoke_test.sh), a silent upgrade by a
-# package of a higher version, and a silent removal (msiexec /x /qn) that leaves no file, Start menu entry or
-# "Apps" entry behind.
+# package of a higher version, the older package refused over it (no
+# downgrade; the newer stays as it was), and a silent removal (msiexec /x
+# /qn) that leaves no file, Start menu entry or "Apps" entry behind, read
+# from a registry that could be read.
 # Usage: msi_test.sh MAKE-MSI WXS TREE ICON VERSION WINE-RUN PROGRAM-NAME DISPLAY-NAME
-#          EVENTS-ENTRY ANALYSE-ENTRY
+#          EVENTS-ENTRY ANALYSE-ENTRY [FOREGROUND.exe]
 #   TREE: the installed program, or the build folder to install it from;
-#   VERSION: three numbers
+#   VERSION: three numbers; FOREGROUND.exe: the smoke test's way to ask
+#   which window Windows has activated
 set -uo pipefail
 make_msi=$1 wxs=$2 tree=$3 icon=$4 version=$5 wine_run=$6 name=$7 display_name=$8 events_entry=$9
-analyse_entry=${10}
+analyse_entry=${10} foreground_exe=${11:-}
 
-work=$(mktemp -d)
-export QUENDREL_WINEPREFIX="$work/wine"
-cleanup() {
-  WINEPREFIX=$QUENDREL_WINEPREFIX wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The Start menu folder's entries, as ls lists them.
-want_menu=$(printf '%s.lnk\n' "$display_name" "$events_entry" "$analyse_entry" | sort | tr '\n' '|')
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/package_test_common.sh"
 
 if [ -f "$tree/CMakeCache.txt" ]; then
   cmake --install "$tree" --prefix "$work/tree" --strip >"$work/install.log" 2>&1 || {
@@ -82,16 +72,16 @@ files=$(table File | cut -f3 | sort | tr '\n' ' ')
 [ "$files" = "LICENSE.txt THIRD-PARTY-NOTICES.txt $name.exe " ] || fail "the files are: $files"
 
 # The "Apps" entries named like the program: "KEY<tab>VERSION" a line.
+# Fails when the registry cannot be read (see uninstall_export).
 apps_entries() {
-  rm -f "$work/apps.reg"
-  (cd "$work" && "$wine_run" reg export \
-    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' apps.reg /y >/dev/null 2>&1) || return 0
-  iconv -f UTF-16 -t UTF-8 "$work/apps.reg" | tr -d '\r' | awk -v want="\"DisplayName\"=\"$display_name\"" '
+  local exported
+  exported=$(uninstall_export) || return 1
+  awk -v want="\"DisplayName\"=\"$display_name\"" '
     /^\[/ { key = $0; shown = 0; ver = "" }
     $0 == want { shown = 1 }
     /^"DisplayVersion"=/ { ver = $0; sub(/^"DisplayVersion"="/, "", ver); sub(/"$/, "", ver) }
     /^$/ { if (shown) print key "\t" ver; shown = 0 }
-    END { if (shown) print key "\t" ver }'
+    END { if (shown) print key "\t" ver }' <<<"$exported"
 }
 # Wine's Z: drive is the Unix root.
 windows_path() {
@@ -117,7 +107,7 @@ installed() { # VERSION
   entries=$(menu_entries)
   [ "$entries" = "$want_menu" ] || fail "$1: the Start menu holds '$entries'"
   local apps
-  apps=$(apps_entries)
+  apps=$(apps_entries) || fail "$1: the registry could not be read"
   [ "$(grep -c . <<<"$apps")" -eq 1 ] || fail "$1: not one Apps entry: $apps"
   [ "$(cut -f2 <<<"$apps")" = "$1" ] || fail "$1: the Apps entry has version '$(cut -f2 <<<"$apps")'"
 }
@@ -134,7 +124,9 @@ installed "$version"
 # program started then shows its window there, not on the smoke test's X
 # server. So the program gets a wine server of its own, as a person's
 # program starts in their session after the install.
-if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "$work/installed.png" \
+smoke_options=()
+[ -n "$foreground_exe" ] && smoke_options=(--foreground-window "$wine_run" "$foreground_exe")
+if ! env -u QT_QPA_PLATFORM "$(dirname "$0")/smoke_test.sh" "${smoke_options[@]}" "$work/installed.png" \
   "$wine_run" --new-server "C:\\Program Files\\$name\\$name.exe" >"$work/smoke.log" 2>&1; then
   cat "$work/smoke.log"
   fail "the installed program's window did not do its work"
@@ -147,12 +139,32 @@ code=$?
 [ "$code" -eq 0 ] || fail "the silent upgrade ended with $code"
 installed "$newer"
 
+# The older package over the newer one: Windows Installer must refuse it
+# (the downgrade found, the launch condition failing with 1603, which
+# Wine's exit status gives modulo 256) and leave the newer one as it was.
+"$wine_run" msiexec /i "$(windows_path "$old_msi")" /qn /l*v "$(windows_path "$work/downgrade.log")"
+code=$?
+[ "$code" -eq $((1603 % 256)) ] || fail "the older package over the newer one ended with $code, not 1603"
+# The log is UTF-16 on Windows, the ANSI code page under Wine: without NUL
+# bytes, its ASCII lines read the same either way.
+downgrade_log=$(tr -d '\0\r' <"$work/downgrade.log" 2>/dev/null)
+newer_product=$(property ProductCode "$new_msi")
+if ! grep -Fq "WIX_DOWNGRADE_DETECTED = $newer_product" <<<"$downgrade_log"; then
+  grep -E 'LaunchConditions|FindRelatedProducts|DOWNGRADE|UPGRADE' <<<"$downgrade_log"
+  fail "the older package did not find the newer one ($newer_product) installed"
+fi
+installed "$newer"
+
 "$wine_run" msiexec /x "$(windows_path "$new_msi")" /qn
 code=$?
 [ "$code" -eq 0 ] || fail "the silent removal ended with $code"
 [ -e "$folder" ] && fail "still there after removal: $(ls "$folder")"
 [ -n "$(menu_entries)" ] && fail "the Start menu entries are still there: $(menu_entries)"
-[ -n "$(apps_entries)" ] && fail "an Apps entry is still there: $(apps_entries)"
+if ! apps=$(apps_entries); then
+  fail "the registry could not be read after removal: the Apps entry may be left"
+elif [ -n "$apps" ]; then
+  fail "an Apps entry is still there: $apps"
+fi
 
-[ "$failures" -eq 0 ] && echo "ok: tables, silent install, start, upgrade to $newer, removal"
+[ "$failures" -eq 0 ] && echo "ok: tables, silent install, start, upgrade to $newer, no downgrade, removal"
 [ "$failures" -eq 0 ]

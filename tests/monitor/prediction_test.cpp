@@ -265,6 +265,12 @@ TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
             QTest::keyClick(list, Qt::Key_Down);  // StatusBar1
             QTest::keyClick(list, Qt::Key_Down);  // its Panels[0].Text
             QTest::keyClick(list, Qt::Key_Space);
+            // A screen reader reads whether a line is ticked in its name.
+            EXPECT_EQ(list->currentItem()->data(0, Qt::AccessibleTextRole).toString().toStdString(),
+                      "StatusBar1.Panels[0].Text: angekreuzt");
+            EXPECT_EQ(
+                list->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString().toStdString(),
+                "Ein Handler wird aufgerufen: nicht angekreuzt");
             QTest::keyClick(list, Qt::Key_Return);
         });
         asked << box.Question();
@@ -275,10 +281,12 @@ TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
     EXPECT_EQ(VerdictOfLast().join('\n').toStdString(),
               "Kein Handler aufgerufen: richtig vorhergesagt\n"
               "StatusBar1.Panels[0].Text: nicht ge\u00E4ndert");
-    // Each tick is heard with its line's name.
-    EXPECT_TRUE(Heard(heard, QStringLiteral("Ein Handler wird aufgerufen: nicht angekreuzt")))
+    // Each tick is heard too, once.
+    EXPECT_EQ(std::count(heard.messages.begin(), heard.messages.end(),
+                         QStringLiteral("StatusBar1.Panels[0].Text: angekreuzt")),
+              1)
         << Joined(heard);
-    EXPECT_TRUE(Heard(heard, QStringLiteral("StatusBar1.Panels[0].Text: angekreuzt")))
+    EXPECT_TRUE(Heard(heard, QStringLiteral("Ein Handler wird aufgerufen: nicht angekreuzt")))
         << Joined(heard);
 }
 

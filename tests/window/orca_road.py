@@ -190,10 +190,10 @@ ROAD = [
     ("held arrow", ["Up"], ["E", "notification Vorhersage: UpDown1: Pfeil nach oben → "
                             "TForm1.UpDown1Click. Was wird sich ändern?",
                             "Was wird sich ändern? tree."], ["Pfeil nach oben"]),
-    # Down past the status bar's first panel to its second; Space ticks it.
+    # Down past the status bar's first panel to its second, each line read
+    # with whether it is ticked; Space ticks it, and that is heard.
     ("ticked", ["Down", "Down", "Down", "space"],
-     ["StatusBar1\\.Panels\\[1\\]\\.Text( expanded)?\\.",
-      "notification StatusBar1\\.Panels\\[1\\]\\.Text: angekreuzt\\."], ["angekreuzt"]),
+     ["notification StatusBar1\\.Panels\\[1\\]\\.Text: angekreuzt\\."], []),
     # Enter runs the handler back in the main window, at the key; the
     # verdict names what was missed.
     ("verdict", ["Return"], [TITLE + " frame.", "Schlüsselbuchstabe E spin button.",

@@ -1,6 +1,6 @@
 # The Windows program's own parts, for a build with the MinGW-w64 toolchain
-# file: its icon (an .ico made from the SVG, for the .exe, the setup program
-# and the window), version information and manifest, Qt's German texts in its
+# file: its icon (an .ico made from the SVG, for the .exe and its windows and
+# the setup program), version information and manifest, Qt's German texts in its
 # resources, the Qt plugins a static Qt must link in, and CTest running the
 # Windows programs under Wine.
 
@@ -35,7 +35,8 @@ find_program(QUENDREL_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(QUENDREL_ICOTOOL icotool REQUIRED)
 set(svg ${PROJECT_SOURCE_DIR}/data/${QUENDREL_PROGRAM_NAME}.svg)
 set(pngs)
-foreach(size 16 24 32 48 64 256)
+set(QUENDREL_WINDOWS_ICON_SIZES 16 24 32 48 64 256)
+foreach(size ${QUENDREL_WINDOWS_ICON_SIZES})
   set(png ${QUENDREL_WINDOWS_DIR}/icon-${size}.png)
   execute_process(COMMAND ${QUENDREL_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
                   COMMAND_ERROR_IS_FATAL ANY)
@@ -44,6 +45,16 @@ endforeach()
 execute_process(COMMAND ${QUENDREL_ICOTOOL} -c -o ${QUENDREL_WINDOWS_ICO} ${pngs}
                 COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${svg})
+# The icon resource, compiled into each program that links it (the .exe and
+# the tests of its start): the one Explorer shows and the windows take.
+# The icon's hash in it makes the file, and so each resource, new when the
+# drawing changes.
+set(icon_rc ${QUENDREL_WINDOWS_DIR}/icon.rc)
+file(SHA256 ${QUENDREL_WINDOWS_ICO} icon_hash)
+file(CONFIGURE OUTPUT ${icon_rc}
+     CONTENT "// ${icon_hash}\nIDI_ICON1 ICON \"${QUENDREL_WINDOWS_ICO}\"\n")
+add_library(program_icon_resource INTERFACE)
+target_sources(program_icon_resource INTERFACE ${icon_rc})
 
 # Windows programs run under Wine here; the wrapper passes Qt's variables on.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
@@ -65,25 +76,22 @@ function(quendrel_windows_program)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
   target_sources(${program} PRIVATE ${rc})
   set_source_files_properties(${rc} TARGET_DIRECTORY ${program}
-                              PROPERTIES OBJECT_DEPENDS "${QUENDREL_WINDOWS_ICO};${manifest}")
+                              PROPERTIES OBJECT_DEPENDS ${manifest})
   # A windowed program: no console opens beside the window.
   set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
 
-  # No Qt is installed beside the program on Windows: its German texts and
-  # the icon travel in the program's resources.
+  # No Qt is installed beside the program on Windows: its German texts
+  # travel in the program's resources.
   find_file(QUENDREL_QTBASE_DE_QM qtbase_de.qm PATHS /usr/share/qt6/translations
             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   get_filename_component(qm_dir ${QUENDREL_QTBASE_DE_QM} DIRECTORY)
-  qt_add_resources(vcl program_icon_ico
-    PREFIX / BASE ${QUENDREL_WINDOWS_DIR} FILES ${QUENDREL_WINDOWS_ICO})
   qt_add_resources(vcl toolkit_texts
     PREFIX /i18n BASE ${qm_dir} FILES ${QUENDREL_QTBASE_DE_QM})
   # A static Qt links in only the plugins it is told of: the platforms loaded
   # by name, minimal (command line) and offscreen (tests), beside the default
-  # windows one; the Windows look; the .ico reader for the window's icon.
+  # windows one; the Windows look.
   target_link_libraries(vcl PUBLIC Qt6::QMinimalIntegrationPlugin
-                        Qt6::QOffscreenIntegrationPlugin Qt6::QWindowsVistaStylePlugin
-                        Qt6::QICOPlugin)
+                        Qt6::QOffscreenIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
 
   # The third-party notices, from what the linker really put into the .exe
   # (its map) and Qt's attribution files, which scripts/windows/build-qt.sh

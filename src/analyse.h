@@ -3,15 +3,8 @@
 // the user; the analysis itself is the workbench's.
 #pragma once
 
-#include "vcl/TApplication.h"
-#include "vcl/TBitBtn.h"
-#include "vcl/TEdit.h"
-#include "vcl/TForm.h"
-#include "vcl/TGroupBox.h"
-#include "vcl/TMemo.h"
-#include "vcl/TPaintBox.h"
-#include "vcl/TStaticText.h"
-#include "vcl/TStringGrid.h"
+#include "vcl/SourceLocation.h"
+#include "vcl/vcl.h"
 #include "workbench/workbench.h"
 
 #include <string>
@@ -43,11 +36,14 @@ public:
     void PaintBox1Paint(TObject* Sender);
 
 private:
-    void AnalyseMemo();
-    void ShowLetterTable();
-    void ShowKeyTable();
-    void ShowVerdict();
-    void ClearResults();
+    // The helpers take the handler's line that calls them, for the event
+    // record: a change they make names that line too.
+    using Caller = vcl::source_location;
+    void AnalyseMemo(Caller from = Caller::current());
+    void ShowLetterTable(Caller from = Caller::current());
+    void ShowKeyTable(Caller from = Caller::current());
+    void ShowVerdict(Caller from = Caller::current());
+    void ClearResults(Caller from = Caller::current());
 };
 
 extern TForm2* Form2;

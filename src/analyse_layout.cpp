@@ -21,13 +21,13 @@ const std::vector<TControlLayout> Controls = {
     {.name = "BitBtn3", .kind = "TBitBtn", .parent = "GroupBox1", .left = 616, .top = 112, .width = 260, .height = 25, .properties = {{"Kind", "bkClose"}}, .tabOrder = 5},
     {.name = "GroupBox2", .kind = "TGroupBox", .parent = "Form2", .left = 8, .top = 160, .width = 560, .height = 300, .caption = "Buchstabenh\xE4ufigkeit", .tabOrder = 1},
     {.name = "PaintBox1", .kind = "TPaintBox", .parent = "GroupBox2", .left = 8, .top = 20, .width = 544, .height = 272, .color = clWhite, .properties = {{"AccessibleName", "Balkendiagramm der Buchstabenh\xE4ufigkeit"}, {"AccessibleDescription", "Dieselben Zahlen stehen in der Tabelle daneben."}}, .tabOrder = 0, .onPaint = "PaintBox1Paint"},
-    {.name = "StringGrid1", .kind = "TStringGrid", .parent = "Form2", .left = 576, .top = 168, .width = 316, .height = 292, .properties = {{"ColCount", "4"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "72"}, {"DefaultRowHeight", "18"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Buchstabenh\xE4ufigkeit als Tabelle"}}, .tabOrder = 2},
+    {.name = "StringGrid1", .kind = "TStringGrid", .parent = "Form2", .left = 576, .top = 168, .width = 316, .height = 292, .properties = {{"ColCount", "4"}, {"RowCount", "27"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "72"}, {"DefaultRowHeight", "18"}, {"ColWidths", "64"}, {"Rows[0]", "Buchstabe\nAnzahl\nAnteil\nDeutsch"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Buchstabenh\xE4ufigkeit als Tabelle"}}, .tabOrder = 2},
     {.name = "GroupBox3", .kind = "TGroupBox", .parent = "Form2", .left = 8, .top = 468, .width = 884, .height = 164, .caption = "Alle Schl\xFCssel", .tabOrder = 3},
     {.name = "Edit1", .kind = "TEdit", .parent = "GroupBox3", .left = 8, .top = 24, .width = 320, .height = 28, .caption = "Vermuteter Schl\xFCssel: ?", .font = VerdictFont, .properties = {{"ReadOnly", "true"}, {"AccessibleName", "Ergebnis der Analyse"}, {"AnnounceChanges", "true"}}, .tabOrder = 0},
     {.name = "Edit2", .kind = "TEdit", .parent = "GroupBox3", .left = 8, .top = 60, .width = 320, .height = 24, .caption = "", .properties = {{"ReadOnly", "true"}, {"AccessibleName", "Vorsprung vor dem zweitbesten Schl\xFCssel"}}, .tabOrder = 1},
     {.name = "StaticText2", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 100, .width = 320, .height = 17, .caption = "Punktzahl: Summe von -log10(Anteil im Deutschen)", .tabOrder = 3},
     {.name = "StaticText3", .kind = "TStaticText", .parent = "GroupBox3", .left = 8, .top = 118, .width = 320, .height = 17, .caption = "je Buchstabe; 1 Punkt weniger: 10-mal wahrscheinlicher.", .tabOrder = 4},
-    {.name = "StringGrid2", .kind = "TStringGrid", .parent = "GroupBox3", .left = 344, .top = 16, .width = 532, .height = 140, .font = KeyTableFont, .properties = {{"ColCount", "3"}, {"RowCount", "26"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "80"}, {"DefaultRowHeight", "18"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Alle Schl\xFCssel, der beste zuerst"}}, .tabOrder = 2},
+    {.name = "StringGrid2", .kind = "TStringGrid", .parent = "GroupBox3", .left = 344, .top = 16, .width = 532, .height = 140, .font = KeyTableFont, .properties = {{"ColCount", "3"}, {"RowCount", "26"}, {"FixedCols", "1"}, {"FixedRows", "1"}, {"DefaultColWidth", "80"}, {"DefaultRowHeight", "18"}, {"ColWidths", "80\n320\n100"}, {"Rows[0]", "Schl\xFCssel\nEntschl\xFCsselter Anfang\nPunktzahl"}, {"ScrollBars", "ssVertical"}, {"AccessibleName", "Alle Schl\xFCssel, der beste zuerst"}}, .tabOrder = 2},
 };
 // clang-format on
 
@@ -52,7 +52,7 @@ const TFormLayout& Form2Layout() {
     return layout;
 }
 
-TPublished Form2Published(TForm2& form) {
+TPublished Form2Published() {
     TPublished published;
     published.Field("GroupBox1", &TForm2::GroupBox1)
         .Field("Memo1", &TForm2::Memo1)
@@ -70,9 +70,9 @@ TPublished Form2Published(TForm2& form) {
         .Field("StaticText2", &TForm2::StaticText2)
         .Field("StaticText3", &TForm2::StaticText3)
         .Field("StringGrid2", &TForm2::StringGrid2)
-        .Method("FormCreate", TNotifyEvent([&form](TObject* s) { form.FormCreate(s); }))
-        .Method("BitBtn1Click", TNotifyEvent([&form](TObject* s) { form.BitBtn1Click(s); }))
-        .Method("BitBtn2Click", TNotifyEvent([&form](TObject* s) { form.BitBtn2Click(s); }))
-        .Method("PaintBox1Paint", TNotifyEvent([&form](TObject* s) { form.PaintBox1Paint(s); }));
+        .Method("FormCreate", &TForm2::FormCreate)
+        .Method("BitBtn1Click", &TForm2::BitBtn1Click)
+        .Method("BitBtn2Click", &TForm2::BitBtn2Click)
+        .Method("PaintBox1Paint", &TForm2::PaintBox1Paint);
     return published;
 }

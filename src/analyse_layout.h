@@ -4,8 +4,6 @@
 
 #include "vcl/TFormLayout.h"
 
-class TForm2;
-
 const TFormLayout& Form2Layout();
 // TForm2's control fields and event handlers, by the names the layout uses.
-TPublished Form2Published(TForm2& form);
+TPublished Form2Published();

@@ -1,14 +1,11 @@
 #include "quendrel.h"
 
+#include "form_warnings.h"
 #include "quendrel_layout.h"
-#include "quendrel_limits.h"
 #include "quendrel_texts.h"
 
-#include "vcl/GermanNumbers.h"
-#include "vcl/SourceLocation.h"
+#include "vcl/EventRecord.h"
 #include <charconv>
-#include <optional>
-#include <string_view>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -25,44 +22,10 @@ std::string Decimal(long value) {
     return std::to_string(value);
 }
 
-// The one way the window warns: a modal box, with any window kept on top
-// let down meanwhile so that the box is seen.
-void ShowWarning(const std::string& text,
-                 vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::HelperScope helper(from);
-    Application->NormalizeTopMosts();
-    Application->MessageBox(text, texts::WarningTitle, MB_OK);
-    Application->RestoreTopMosts();
-}
-
-// The lengths are counted in 32 bits, so a text longer than that is not
-// cleaned at all: the caller refuses it and leaves everything as it was.
-bool FitsWorkingLength(std::size_t length) {
-    return length <= LongestWorkingText;
-}
-
-// A character becomes at most six letters ("SIEBEN"), so only an input that
-// long could outgrow the lengths; only then is it cleaned beforehand to know.
-bool CleanTextWillFit(std::string_view input) {
-    constexpr std::size_t longestReplacement = 6;
-    if (!FitsWorkingLength(input.size())) {
-        return false;
-    }
-    if (input.size() <= LongestWorkingText / longestReplacement) {
-        return true;
-    }
-    return FitsWorkingLength(workbench::CleanInput(input).text.size());
-}
-
-void RefuseTooLongText(vcl::source_location from = vcl::source_location::current()) {
-    const vcl::record::HelperScope helper(from);
-    ShowWarning(texts::TooLongWarning + vcl::GroupedDecimal(LongestWorkingText) + ".");
-}
-
 } // namespace
 
 TForm1::TForm1() {
-    LoadLayout(*this, Form1Layout(), Form1Published(*this));
+    LoadLayout(*this, Form1Layout(), Form1Published());
 }
 
 // The offset lives in Edit2 as the user sees it and is read back from there.

@@ -2,22 +2,10 @@
 // texts and lengths that one click hands on to the next.
 #pragma once
 
-#include "vcl/EventRecord.h"
-#include "vcl/TApplication.h"
-#include "vcl/TBitBtn.h"
-#include "vcl/TEdit.h"
-#include "vcl/TForm.h"
-#include "vcl/TGroupBox.h"
-#include "vcl/TMemo.h"
-#include "vcl/TPanel.h"
-#include "vcl/TRadioGroup.h"
-#include "vcl/TStaticText.h"
-#include "vcl/TStatusBar.h"
-#include "vcl/TStringGrid.h"
-#include "vcl/TUpDown.h"
+#include "vcl/SourceLocation.h"
+#include "vcl/vcl.h"
 #include "workbench/workbench.h"
 
-#include "vcl/SourceLocation.h"
 #include <cstdint>
 #include <string>
 

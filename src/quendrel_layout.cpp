@@ -101,7 +101,7 @@ const TFormLayout& Form1Layout() {
     return layout;
 }
 
-TPublished Form1Published(TForm1& form) {
+TPublished Form1Published() {
     TPublished published;
     published.Field("Panel1", &TForm1::Panel1)
         .Field("StatusBar1", &TForm1::StatusBar1)
@@ -132,14 +132,13 @@ TPublished Form1Published(TForm1& form) {
         .Field("BitBtn6", &TForm1::BitBtn6)
         .Field("StringGrid1", &TForm1::StringGrid1)
         .Field("BitBtn7", &TForm1::BitBtn7)
-        .Method("UpDown1Click",
-                TUDClickEvent([&form](TObject* s, TUDBtnType b) { form.UpDown1Click(s, b); }))
-        .Method("RadioGroup1Click", TNotifyEvent([&form](TObject* s) { form.RadioGroup1Click(s); }))
-        .Method("BitBtn3Click", TNotifyEvent([&form](TObject* s) { form.BitBtn3Click(s); }))
-        .Method("BitBtn4Click", TNotifyEvent([&form](TObject* s) { form.BitBtn4Click(s); }))
-        .Method("BitBtn2Click", TNotifyEvent([&form](TObject* s) { form.BitBtn2Click(s); }))
-        .Method("FormCreate", TNotifyEvent([&form](TObject* s) { form.FormCreate(s); }))
-        .Method("BitBtn6Click", TNotifyEvent([&form](TObject* s) { form.BitBtn6Click(s); }))
-        .Method("BitBtn7Click", TNotifyEvent([&form](TObject* s) { form.BitBtn7Click(s); }));
+        .Method("UpDown1Click", &TForm1::UpDown1Click)
+        .Method("RadioGroup1Click", &TForm1::RadioGroup1Click)
+        .Method("BitBtn3Click", &TForm1::BitBtn3Click)
+        .Method("BitBtn4Click", &TForm1::BitBtn4Click)
+        .Method("BitBtn2Click", &TForm1::BitBtn2Click)
+        .Method("FormCreate", &TForm1::FormCreate)
+        .Method("BitBtn6Click", &TForm1::BitBtn6Click)
+        .Method("BitBtn7Click", &TForm1::BitBtn7Click);
     return published;
 }

@@ -4,8 +4,6 @@
 
 #include "vcl/TFormLayout.h"
 
-class TForm1;
-
 const TFormLayout& Form1Layout();
 // TForm1's control fields and event handlers, by the names the layout uses.
-TPublished Form1Published(TForm1& form);
+TPublished Form1Published();

@@ -2,12 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/GermanToolkitTexts.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramIdentity.h"
 #include "vcl/TApplication.h"
 #include "vcl/detail/EventTrace.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace app {
 
@@ -22,7 +22,7 @@ void Start(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(program::Name));
     Application->Initialize(argc, argv);
     LoadGermanToolkitTexts();
-    QApplication::setWindowIcon(QIcon(QString::fromUtf8(program::IconResource)));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace app

@@ -7,7 +7,8 @@
 namespace monitor {
 namespace {
 
-// Where the build puts the units (see this folder's CMakeLists.txt).
+// Where the build puts the units (monitor_embed_units in this folder's
+// CMakeLists.txt, called by the form units' own).
 const QString kPrefix = QStringLiteral(":/monitor/units/");
 
 } // namespace

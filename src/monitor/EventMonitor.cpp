@@ -5,10 +5,10 @@
 #include "monitor/PredictionMode.h"
 #include "monitor/RecordWords.h"
 #include "monitor/SourcePane.h"
+#include "monitor/Spoken.h"
 #include "vcl/EventRecord.h"
 #include "vcl/GermanNumbers.h"
 #include "vcl/TForm.h"
-#include "vcl/detail/Announcer.h"
 #include "vcl/detail/ScreenPlacement.h"
 
 #include <QApplication>
@@ -250,9 +250,7 @@ void EventMonitor::PlaceBesideForm() {
     }
     const QRect mainFrame = main != nullptr ? main->frameGeometry() : QRect();
     // The frame the window system will add, known only once shown.
-    const QMargins frame = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()
-                               ? windowHandle()->frameMargins()
-                               : vcl::UsualFrame;
+    const QMargins frame = vcl::FrameMargins(this);
     const QSize wanted = QSize(1500, 400).grownBy(frame);
     const QSize least = QSize(640, 260).grownBy(frame);
     const QRect outer = PlaceBeside(mainFrame, screen->availableGeometry(), wanted, least);
@@ -286,8 +284,7 @@ void EventMonitor::TogglePrediction() {
     status_->setText(predict_->isChecked()
                          ? QStringLiteral("Vorhersage: jeder Klick wartet auf eine Vorhersage")
                          : QString());
-    vcl::Announce(this, predict_->isChecked() ? QStringLiteral("Vorhersage an")
-                                              : QStringLiteral("Vorhersage aus"));
+    Say(this, SpokenPredictionMode(predict_->isChecked()));
 }
 
 QString EventMonitor::TallyText() const {
@@ -303,17 +300,7 @@ void EventMonitor::Judged(std::uint64_t run, const Judgement& judgement) {
             AddVerdict(*shown);
         }
     }
-    QStringList wrong;
-    for (const VerdictRow& row : judgement.rows) {
-        if (row.verdict != Verdict::Right) {
-            wrong << row.Text();
-        }
-    }
-    vcl::Announce(this,
-                  (judgement.right ? QStringLiteral("Vorhersage richtig. ")
-                                   : QStringLiteral("Vorhersage nicht ganz richtig: ") +
-                                         wrong.join(QStringLiteral("; ")) + QStringLiteral(". ")) +
-                      prediction_->Tally());
+    Say(this, SpokenVerdict(judgement, prediction_->Tally()));
 }
 
 void EventMonitor::AddVerdict(ListedRun& shown) {
@@ -364,7 +351,7 @@ void EventMonitor::Update() {
             return run.event != QLatin1String("OnPaint");
         });
         if (heard != adding.rend()) {
-            Announce(*heard);
+            Say(this, SpokenRun(*heard));
         }
         for (RunView& run : adding) {
             AddRun(std::move(run));
@@ -428,17 +415,6 @@ void EventMonitor::ShowDropped() {
                                            "(es bleiben die letzten %2)")
                                 .arg(GermanNumber(droppedHere_))
                                 .arg(GermanNumber(kKeptRuns)));
-}
-
-void EventMonitor::Announce(const RunView& run) {
-    if (!run.ran) {
-        vcl::Announce(this, run.reason);
-    } else if (run.handler.isEmpty()) {
-        vcl::Announce(this, run.title); // a change made here
-    } else {
-        vcl::Announce(this, run.handler + QStringLiteral(": ") +
-                                ChangesText(static_cast<std::size_t>(run.changes)));
-    }
 }
 
 const EventMonitor::ListedRun* EventMonitor::ListedRunOf(const QTreeWidgetItem* item) const {

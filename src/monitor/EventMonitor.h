@@ -125,7 +125,6 @@ private:
     void Copy();
     void ClearLog();
     void TogglePause();
-    void Announce(const RunView& run);
     void ShowDropped();
     void TogglePrediction();
     void Judged(std::uint64_t run, const Judgement& judgement);

@@ -1,5 +1,6 @@
 #include "monitor/InspectorEdits.h"
 
+#include "monitor/PropertyText.h"
 #include "vcl/EventRecord.h"
 #include "vcl/Rebinding.h"
 #include "vcl/detail/AnsiText.h"
@@ -43,29 +44,6 @@ QString FormClass(const TControl& control) {
                : QString();
 }
 
-// A text property's value, Windows-1252 on the component's side.
-std::string TextOf(const TControl& control, const QString& name) {
-    if (name == QLatin1String("Caption")) {
-        if (const auto* button = dynamic_cast<const TBitBtn*>(&control)) {
-            return button->Caption();
-        }
-        if (const auto* label = dynamic_cast<const TStaticText*>(&control)) {
-            return label->Caption();
-        }
-        if (const auto* group = dynamic_cast<const TGroupBox*>(&control)) {
-            return group->Caption();
-        }
-        if (const auto* radio = dynamic_cast<const TRadioGroup*>(&control)) {
-            return radio->Caption();
-        }
-    }
-    if (const auto* edit = dynamic_cast<const TEdit*>(&control);
-        edit != nullptr && name == QLatin1String("Text")) {
-        return edit->Text();
-    }
-    return {};
-}
-
 void SetText(TControl& control, const QString& name, const std::string& ansi) {
     if (name == QLatin1String("Text")) {
         dynamic_cast<TEdit&>(control).SetText(ansi);
@@ -101,10 +79,6 @@ template <class Change> void AsEntry(const TControl& control, const QString& wor
 // An edit of one property or binding, as its entry names it.
 template <class Change> void AsEdit(const TControl& control, const QString& words, Change change) {
     AsEntry(control, QStringLiteral("In der Ereignisanzeige ge\u00E4ndert: ") + words, change);
-}
-
-QString NameOf(const TControl& control) {
-    return QString::fromStdString(control.Name());
 }
 
 } // namespace
@@ -171,7 +145,7 @@ QString EditValueOf(const TControl& control, const QString& name) {
     case EditKind::Flag:
         return Bool(name == QLatin1String("Enabled") ? control.Enabled() : control.Visible());
     case EditKind::Text:
-        return vcl::AnsiToQString(TextOf(control, name));
+        return vcl::AnsiToQString(PropertyText(control, name));
     case EditKind::Position:
         return QString::number(dynamic_cast<const TUpDown&>(control).Position());
     case EditKind::Item:
@@ -223,7 +197,7 @@ bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
         // What the component can hold: every character the code page lacks
         // becomes '?', as at any other edge of the component layer.
         const std::string ansi = vcl::QStringToAnsi(value);
-        if (ansi == TextOf(control, name)) {
+        if (ansi == PropertyText(control, name)) {
             return false;
         }
         AsEdit(control,

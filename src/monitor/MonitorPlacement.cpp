@@ -1,17 +1,10 @@
 #include "monitor/MonitorPlacement.h"
 
-#include <algorithm>
+#include "vcl/detail/ScreenPlacement.h"
 
 namespace monitor {
-namespace {
 
-// Start of a span of `length` inside [areaStart, areaStart + areaLength),
-// as close to `preferred` as the area allows.
-int Within(int preferred, int length, int areaStart, int areaLength) {
-    return std::clamp(preferred, areaStart, areaStart + std::max(0, areaLength - length));
-}
-
-} // namespace
+using vcl::SpanStartWithin;
 
 QRect PlaceBeside(const QRect& mainFrame, const QRect& available, QSize wanted, QSize least) {
     // A main window partly off the screen leaves only what is on it to avoid.
@@ -35,13 +28,15 @@ QRect PlaceBeside(const QRect& mainFrame, const QRect& available, QSize wanted, 
             // Below or above: under the main window's left edge; beside it:
             // level with its top. Next to the main window, never a gap.
             const int x =
-                horizontal ? Within(main.left(), fitted.width(), strip.left(), strip.width())
-                           : (strip.left() == available.left() ? strip.right() - fitted.width() + 1
-                                                               : strip.left());
+                horizontal
+                    ? SpanStartWithin(main.left(), fitted.width(), strip.left(), strip.width())
+                    : (strip.left() == available.left() ? strip.right() - fitted.width() + 1
+                                                        : strip.left());
             const int y =
-                horizontal ? (strip.top() == available.top() ? strip.bottom() - fitted.height() + 1
-                                                             : strip.top())
-                           : Within(main.top(), fitted.height(), strip.top(), strip.height());
+                horizontal
+                    ? (strip.top() == available.top() ? strip.bottom() - fitted.height() + 1
+                                                      : strip.top())
+                    : SpanStartWithin(main.top(), fitted.height(), strip.top(), strip.height());
             return {QPoint(x, y), fitted};
         }
     }

@@ -1,66 +1,11 @@
 #include "monitor/Prediction.h"
 
+#include "monitor/PropertyText.h"
 #include "vcl/vcl.h"
 
 #include <algorithm>
 
 namespace monitor {
-namespace {
-
-QString NameOf(const TControl& control) {
-    return QString::fromStdString(control.Name());
-}
-
-std::string Flag(bool value) {
-    return value ? "true" : "false";
-}
-
-// A grid's cells as one value: a handler fills them together.
-std::string CellsOf(const TStringGrid& grid) {
-    std::string cells;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            cells += grid.Cells(col, row);
-            cells += '\0';
-        }
-    }
-    return cells;
-}
-
-std::string ValueOf(const TControl& control, const QString& property) {
-    if (property == QLatin1String("Enabled")) {
-        return Flag(control.Enabled());
-    }
-    if (property == QLatin1String("Visible")) {
-        return Flag(control.Visible());
-    }
-    if (const auto* button = dynamic_cast<const TBitBtn*>(&control)) {
-        return button->Caption();
-    }
-    if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
-        return memo->Text();
-    }
-    if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
-        return edit->Text();
-    }
-    if (const auto* updown = dynamic_cast<const TUpDown*>(&control)) {
-        return std::to_string(updown->Position());
-    }
-    if (const auto* radio = dynamic_cast<const TRadioGroup*>(&control)) {
-        return std::to_string(radio->ItemIndex());
-    }
-    if (const auto* grid = dynamic_cast<const TStringGrid*>(&control)) {
-        return CellsOf(*grid);
-    }
-    if (const auto* bar = dynamic_cast<const TStatusBar*>(&control)) {
-        // "Panels[7].Text"
-        const int index = property.mid(7, property.indexOf(QLatin1Char(']')) - 7).toInt();
-        return index >= 0 && index < bar->PanelCount() ? bar->Panels(index).Text() : std::string();
-    }
-    return {};
-}
-
-} // namespace
 
 std::vector<Watched> WatchedProperties(const TForm& form) {
     std::vector<Watched> watched;
@@ -95,7 +40,7 @@ std::vector<std::string> ReadValues(const TForm& form, const std::vector<Watched
     values.reserve(watched.size());
     for (const Watched& w : watched) {
         const TControl* control = form.FindComponent(w.component.toStdString());
-        values.push_back(control != nullptr ? ValueOf(*control, w.property) : std::string());
+        values.push_back(control != nullptr ? PropertyText(*control, w.property) : std::string());
     }
     return values;
 }

@@ -1,6 +1,6 @@
 #include "monitor/PredictionBox.h"
 
-#include "vcl/detail/Announcer.h"
+#include "monitor/Spoken.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -90,13 +90,13 @@ PredictionBox::PredictionBox(const QString& event, std::vector<Watched> watched,
 }
 
 QString PredictionBox::Question() const {
-    return QStringLiteral("Vorhersage: ") + event_ + QStringLiteral(". Was wird sich \u00E4ndern?");
+    return SpokenQuestion(event_);
 }
 
 void PredictionBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     list_->setFocus(Qt::OtherFocusReason);
-    vcl::Announce(list_, Question());
+    Say(list_, Question());
 }
 
 bool PredictionBox::HandlerTicked() const {

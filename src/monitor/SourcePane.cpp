@@ -1,6 +1,7 @@
 #include "monitor/SourcePane.h"
 
 #include "monitor/EmbeddedSources.h"
+#include "vcl/detail/ResizeWatcher.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -50,6 +51,8 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent), margin_(new Ma
         }
     });
     setViewportMargins(MarginWidth(), 0, 0, 0);
+    // The margin runs down the pane's left edge, however large the pane.
+    new vcl::ResizeWatcher(this, this, [this] { PlaceMargin(); });
 }
 
 bool SourcePane::ShowUnit(const QString& unitName) {
@@ -164,8 +167,7 @@ int SourcePane::MarginWidth() const {
            metrics.horizontalAdvance(QLatin1Char('9')) * digits + 6;
 }
 
-void SourcePane::resizeEvent(QResizeEvent* event) {
-    QPlainTextEdit::resizeEvent(event);
+void SourcePane::PlaceMargin() {
     const QRect inside = contentsRect();
     margin_->setGeometry(inside.left(), inside.top(), MarginWidth(), inside.height());
 }

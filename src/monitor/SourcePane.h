@@ -31,14 +31,12 @@ public:
     // A shown line's text, without its line break; empty outside the unit.
     QString LineText(int line) const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     class Margin;
     friend class Margin;
     int MarginWidth() const;
     void PaintMargin(QPaintEvent* event);
+    void PlaceMargin();
     void ScrollToLine(int line, int above);
     void Highlight();
     Margin* margin_;

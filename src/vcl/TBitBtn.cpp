@@ -167,7 +167,7 @@ TBitBtn::~TBitBtn() {
 }
 
 QPushButton* TBitBtn::button() const {
-    return static_cast<QPushButton*>(Handle());
+    return HandleAs<QPushButton>();
 }
 
 void TBitBtn::SetCaption(const std::string& caption, vcl::source_location where) {

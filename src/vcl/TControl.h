@@ -94,6 +94,12 @@ public:
 protected:
     TControl(TWinControl* parent, std::string name, QWidget* widget);
 
+    // The widget as the kind made it: the one way a kind reaches its own
+    // widget's type. Null once the widget is gone.
+    template <class Widget> Widget* HandleAs() const {
+        return static_cast<Widget*>(widget_.data());
+    }
+
     // True while the user may set off this control's events: the control and
     // every parent up to the form are enabled and visible.
     bool CanFire() const;

@@ -19,7 +19,7 @@ TEdit::TEdit(TWinControl* parent, std::string name)
 }
 
 QLineEdit* TEdit::edit() const {
-    return static_cast<QLineEdit*>(Handle());
+    return HandleAs<QLineEdit>();
 }
 
 // Read from the widget: an enabled field takes typing.

@@ -90,17 +90,20 @@ protected:
     }
 };
 
+TForm::Window* TForm::window() const {
+    return HandleAs<Window>();
+}
+
 TForm::TForm() : TWinControl(nullptr, std::string(), new Window()) {
     vcl::InstallAccessibleFactory(&MakeWindowAccessible);
-    window_ = static_cast<Window*>(Handle());
-    window_->form = this;
+    window()->form = this;
     Application->Track(this);
     SetColor(clBtnFace);
     RefreshLook();
 }
 
 TForm::~TForm() {
-    window_->form = nullptr;
+    window()->form = nullptr;
     Application->Unregister(this);
     // Children before their containers, so no control outlives its parent.
     while (!components_.empty()) {
@@ -110,7 +113,7 @@ TForm::~TForm() {
 
 void TForm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    window_->setWindowTitle(AnsiToQString(caption_));
+    window()->setWindowTitle(AnsiToQString(caption_));
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -118,33 +121,33 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 int TForm::ClientWidth() const {
-    return window_->width();
+    return window()->width();
 }
 
 int TForm::ClientHeight() const {
-    return window_->height();
+    return window()->height();
 }
 
 void TForm::Show() {
-    if (!window_->isVisible()) {
+    if (!window()->isVisible()) {
         // On a small screen at a high scale the main window would not fit:
         // its screen's scale is lowered before anything of ours shows there.
-        if (window_->windowHandle() == nullptr && Application->MainForm() == this) {
-            vcl::FitScaleToScreen(window_, QPoint(Left(), Top()));
+        if (window()->windowHandle() == nullptr && Application->MainForm() == this) {
+            vcl::FitScaleToScreen(window(), QPoint(Left(), Top()));
         }
     }
     SetVisible(true);
-    window_->activateWindow();
+    window()->activateWindow();
 }
 
 void TForm::PlaceOnScreen() {
     // A window's position is that of its frame, as the layout gives it.
-    const QPoint place = vcl::PlaceOnScreen(window_, QPoint(Left(), Top()));
+    const QPoint place = vcl::PlaceOnScreen(window(), QPoint(Left(), Top()));
     SetBounds(place.x(), place.y(), Width(), Height());
 }
 
 void TForm::Close() {
-    window_->close();
+    window()->close();
 }
 
 void TForm::WindowClosed() {
@@ -189,7 +192,7 @@ TControl* TForm::ControlOf(const QWidget* widget) const {
 }
 
 TControl* TForm::ActiveControl() const {
-    const QWidget* focused = window_->focusWidget();
+    const QWidget* focused = window()->focusWidget();
     if (focused != nullptr) {
         if (TControl* control = ControlOf(focused)) {
             return control;
@@ -216,7 +219,7 @@ bool TForm::SelectNext(bool forward) {
     }
     // Start from the control that holds the focus, even if it has just been
     // disabled: the next stop is the one after it in the tab order.
-    const QWidget* focused = window_->focusWidget();
+    const QWidget* focused = window()->focusWidget();
     const TControl* current = focused != nullptr ? ControlOf(focused) : nullptr;
     const auto at = std::find(order.begin(), order.end(), current) - order.begin();
     const std::ptrdiff_t step = forward ? 1 : -1;
@@ -225,7 +228,7 @@ bool TForm::SelectNext(bool forward) {
         index = ((index + step) % count + count) % count;
         if (QWidget* target = TWinControl::TabStopWidget(*order[static_cast<std::size_t>(index)])) {
             // Styles draw focus marks only once the keyboard has moved the focus.
-            window_->setAttribute(Qt::WA_KeyboardFocusChange);
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -90,5 +90,5 @@ private:
     std::vector<TBitBtn*> buttons_; // in creation order
     std::vector<TPublishedMethod> published_;
     class Window;
-    Window* window_;
+    Window* window() const;
 };

@@ -26,22 +26,34 @@ bool TPublished::BindField(TForm& form, std::string_view name, TControl* control
     return false;
 }
 
-const TMethod* TPublished::FindMethod(std::string_view name) const {
-    for (const TPublishedMethod& method : methods_) {
-        if (method.name == name) {
-            return &method.method;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
-std::vector<std::string> TPublished::FieldNames() const {
+template <class Named> std::vector<std::string> NamesOf(const Named& entries) {
     std::vector<std::string> names;
-    names.reserve(fields_.size());
-    for (const auto& field : fields_) {
-        names.push_back(field.first);
+    names.reserve(entries.size());
+    for (const auto& entry : entries) {
+        names.push_back(entry.first);
     }
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> TPublished::FieldNames() const {
+    return NamesOf(fields_);
+}
+
+std::optional<TMethod> TPublished::BindMethod(TForm& form, std::string_view name) const {
+    for (const auto& [methodName, bind] : methods_) {
+        if (methodName == name) {
+            return bind(form);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> TPublished::MethodNames() const {
+    return NamesOf(methods_);
 }
 
 namespace {
@@ -87,6 +99,21 @@ Factory FindKind(std::string_view kind) {
 }
 
 using vcl::Quoted;
+
+// What the form keeps of its handlers for a later rebinding; a handler of
+// another form's class fails here, before any row is read.
+std::vector<TPublishedMethod> BindMethods(TForm& form, const TFormLayout& layout,
+                                          const TPublished& published) {
+    std::vector<TPublishedMethod> methods;
+    for (std::string& name : published.MethodNames()) {
+        std::optional<TMethod> method = published.BindMethod(form, name);
+        if (!method.has_value()) {
+            Fail(layout.name, {}, "handler " + Quoted(name) + " is a method of another form");
+        }
+        methods.push_back({std::move(name), std::move(*method)});
+    }
+    return methods;
+}
 
 void BindClick(const TFormLayout& layout, const TControlLayout& row, TControl* control,
                const TMethod& method) {
@@ -175,15 +202,15 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
         Fail(layout.name, row.name, error.what());
     }
     if (!row.onClick.empty()) {
-        const TMethod* method = published.FindMethod(row.onClick);
-        if (method == nullptr) {
+        const std::optional<TMethod> method = published.BindMethod(form, row.onClick);
+        if (!method.has_value()) {
             Fail(layout.name, row.name, "unknown handler " + Quoted(row.onClick));
         }
         BindClick(layout, row, control, *method);
     }
     if (!row.onPaint.empty()) {
-        const TMethod* method = published.FindMethod(row.onPaint);
-        if (method == nullptr) {
+        const std::optional<TMethod> method = published.BindMethod(form, row.onPaint);
+        if (!method.has_value()) {
             Fail(layout.name, row.name, "unknown handler " + Quoted(row.onPaint));
         }
         BindPaint(layout, row, control, *method);
@@ -213,17 +240,17 @@ void LoadControl(TForm& form, const TFormLayout& layout, const TControlLayout& r
 
 void LoadLayout(TForm& form, const TFormLayout& layout, const TPublished& published) {
     form.SetName(std::string(layout.name));
-    form.SetPublishedMethods(published.Methods());
+    form.SetPublishedMethods(BindMethods(form, layout, published));
     form.SetCaption(std::string(layout.caption));
     form.SetBounds(layout.left, layout.top, layout.clientWidth, layout.clientHeight);
     form.SetColor(layout.color);
     form.SetFont(layout.font);
     if (!layout.onCreate.empty()) {
-        const TMethod* method = published.FindMethod(layout.onCreate);
-        if (method == nullptr) {
+        const std::optional<TMethod> method = published.BindMethod(form, layout.onCreate);
+        if (!method.has_value()) {
             Fail(layout.name, {}, "unknown OnCreate handler " + Quoted(layout.onCreate));
         }
-        const auto* handler = std::get_if<TNotifyEvent>(method);
+        const auto* handler = std::get_if<TNotifyEvent>(&*method);
         if (handler == nullptr) {
             Fail(layout.name, {},
                  "OnCreate handler " + Quoted(layout.onCreate) + " is not a TNotifyEvent");

@@ -74,19 +74,38 @@ public:
         });
         return *this;
     }
+    // A handler is bound like a field: by its member, to the form being
+    // loaded. Its signature picks the handler type it publishes as.
+    template <class Form, class... Args>
+    TPublished& Method(std::string name, void (Form::*handler)(Args...)) {
+        methods_.emplace_back(std::move(name), [handler](TForm& form) -> std::optional<TMethod> {
+            auto* owner = dynamic_cast<Form*>(&form);
+            if (owner == nullptr) {
+                return std::nullopt;
+            }
+            return TMethod(std::in_place_type<std::function<void(Args...)>>,
+                           std::bind_front(handler, owner));
+        });
+        return *this;
+    }
+    // A handler that is no member of the form (a test's stand-in).
     TPublished& Method(std::string name, TMethod method) {
-        methods_.push_back({std::move(name), std::move(method)});
+        methods_.emplace_back(
+            std::move(name),
+            [method = std::move(method)](TForm&) -> std::optional<TMethod> { return method; });
         return *this;
     }
 
     bool BindField(TForm& form, std::string_view name, TControl* control) const;
-    const TMethod* FindMethod(std::string_view name) const;
     std::vector<std::string> FieldNames() const;
-    const std::vector<TPublishedMethod>& Methods() const { return methods_; }
+    // The handler of that name bound to form; none when the name is not
+    // published or the handler is a member of another form's class.
+    std::optional<TMethod> BindMethod(TForm& form, std::string_view name) const;
+    std::vector<std::string> MethodNames() const;
 
 private:
     std::vector<std::pair<std::string, std::function<bool(TForm&, TControl*)>>> fields_;
-    std::vector<TPublishedMethod> methods_;
+    std::vector<std::pair<std::string, std::function<std::optional<TMethod>(TForm&)>>> methods_;
 };
 
 // Creates the whole window on form. Every published field must be bound by

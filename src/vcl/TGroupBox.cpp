@@ -11,7 +11,7 @@ TGroupBox::TGroupBox(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name), new vcl::FramedBox()) {}
 
 vcl::FramedBox* TGroupBox::box() const {
-    return static_cast<vcl::FramedBox*>(Handle());
+    return HandleAs<vcl::FramedBox>();
 }
 
 void TGroupBox::SetCaption(const std::string& caption, vcl::source_location where) {

@@ -21,7 +21,7 @@ TMemo::TMemo(TWinControl* parent, std::string name)
 TMemo::~TMemo() = default;
 
 vcl::MemoEditor* TMemo::editor() const {
-    return static_cast<vcl::MemoEditor*>(Handle());
+    return HandleAs<vcl::MemoEditor>();
 }
 
 std::string TMemo::Text() const {

@@ -143,7 +143,7 @@ TPaintBox::TPaintBox(TWinControl* parent, std::string name)
 }
 
 void TPaintBox::Invalidate() {
-    if (auto* surface = dynamic_cast<PaintSurface*>(Handle())) {
+    if (auto* surface = HandleAs<PaintSurface>()) {
         surface->Invalidate();
     }
 }

@@ -43,7 +43,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name)
 }
 
 vcl::FramedBox* TRadioGroup::box() const {
-    return static_cast<vcl::FramedBox*>(Handle());
+    return HandleAs<vcl::FramedBox>();
 }
 
 void TRadioGroup::SetCaption(const std::string& caption, vcl::source_location where) {
@@ -114,21 +114,7 @@ void TRadioGroup::SetProperty(std::string_view name, std::string_view value) {
     if (name == "Caption") {
         SetCaption(std::string(value));
     } else if (name == "Items") {
-        std::vector<std::string> items;
-        std::size_t start = 0;
-        while (start <= value.size()) {
-            std::size_t end = value.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = value.size();
-            }
-            std::string_view item = value.substr(start, end - start);
-            if (!item.empty() && item.back() == '\r') {
-                item.remove_suffix(1);
-            }
-            items.emplace_back(item);
-            start = end + 1;
-        }
-        SetItems(std::move(items));
+        SetItems(vcl::Lines(value));
     } else if (name == "ItemIndex") {
         const int index = vcl::ParseInt(name, value);
         if (index < -1 || index >= static_cast<int>(items_.size())) {

@@ -14,7 +14,7 @@ TStaticText::TStaticText(TWinControl* parent, std::string name)
 }
 
 QLabel* TStaticText::label() const {
-    return static_cast<QLabel*>(Handle());
+    return HandleAs<QLabel>();
 }
 
 void TStaticText::SetCaption(const std::string& caption, vcl::source_location where) {

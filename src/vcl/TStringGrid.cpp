@@ -164,7 +164,7 @@ TStringGrid::TStringGrid(TWinControl* parent, std::string name)
 }
 
 QTableWidget* TStringGrid::table() const {
-    return static_cast<QTableWidget*>(Handle());
+    return HandleAs<QTableWidget>();
 }
 
 void TStringGrid::SetColCount(int count) {
@@ -336,6 +336,24 @@ void TStringGrid::SetProperty(std::string_view name, std::string_view value) {
         SetFixedRows(vcl::ParseInt(name, value));
     } else if (name == "ScrollBars") {
         vcl::SetScrollBars(table(), name, value);
+    } else if (name == "ColWidths") {
+        // From the first column on, one width a line; the rest keep the default.
+        const std::vector<std::string> widths = vcl::Lines(value);
+        if (widths.size() > static_cast<std::size_t>(ColCount())) {
+            vcl::BadValue(name, value);
+        }
+        for (std::size_t col = 0; col < widths.size(); ++col) {
+            SetColWidths(static_cast<int>(col), vcl::ParseInt(name, widths[col]));
+        }
+    } else if (name == "Rows[0]") {
+        // The header row's texts, one a line from the first column on.
+        const std::vector<std::string> texts = vcl::Lines(value);
+        if (texts.size() > static_cast<std::size_t>(ColCount()) || RowCount() == 0) {
+            vcl::BadValue(name, value);
+        }
+        for (std::size_t col = 0; col < texts.size(); ++col) {
+            SetCells(static_cast<int>(col), 0, texts[col]);
+        }
     } else {
         TControl::SetProperty(name, value);
     }

@@ -70,22 +70,26 @@ public:
     std::size_t Length() const { return head_.size() + tail_.size(); }
     bool Empty() const { return Length() == 0; }
 
-    // The character at position i, brought to the end of the head when it is
-    // still the first of the tail.
-    char& At(std::size_t i) {
+    // The one step by which the passes take in the input: makes position i
+    // the last character of the head. Position i is either that already, or
+    // the first of the tail, which then moves over. The text itself (head
+    // followed by tail) stays the same; only the boundary moves.
+    void TakeIn(std::size_t i) {
         if (i == head_.size() + 1) {
             head_.push_back(tail_.front());
             tail_.remove_prefix(1);
         }
-        return head_.back();
     }
 
-    // The characters behind position i move up one place.
-    void Remove(std::size_t i) {
-        At(i);
-        head_.pop_back();
-    }
+    // The character at position i, once taken in: the last of the head.
+    char& At(std::size_t i) { return head_[i - 1]; }
 
+    // Removes the character at position i, once taken in: the head then ends
+    // before it, and the characters behind it, all in the tail, move up one
+    // place.
+    void Remove(std::size_t i) { head_.resize(i - 1); }
+
+    // Puts the word in place of the character at position i, once taken in.
     void Replace(std::size_t i, std::string_view word) {
         Remove(i);
         head_.append(word);
@@ -120,6 +124,7 @@ CleanResult CleanInput(std::string_view text, const CleanObserver& onPass) {
         bool deleted = false;
 
         // Upper-case the character at i.
+        cleanText.TakeIn(i);
         char& c = cleanText.At(i);
         c = UpperCased(c);
 
@@ -134,6 +139,7 @@ CleanResult CleanInput(std::string_view text, const CleanObserver& onPass) {
             // Replacement: after a removal this is the character that has just
             // moved up, looked up before its own upper-casing and keep test.
             if (i <= cleanText.Length()) {
+                cleanText.TakeIn(i);
                 const std::string_view word = ReplacementOf(cleanText.At(i));
                 if (!word.empty()) {
                     cleanText.Replace(i, word);

@@ -6,6 +6,7 @@
 #include "german_prose.h"
 #include "heard_announcements.h"
 #include "quendrel.h"
+#include "quendrel_limits.h"
 #include "vcl/EventRecord.h"
 #include "window_driver.h"
 
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace wintest {
 namespace {
@@ -199,6 +202,92 @@ TEST_F(AnalyseWindowTest, EdgeCasesPastedIntoItsMemo) {
         EXPECT_EQ(Verdict(), KeyVerdict + c.verdictTail);
         EXPECT_EQ(Detail(), c.detail);
     }
+}
+
+// A text is refused as in the main window when it, or the clean text it
+// becomes, is longer than the lengths can count: told once, and the last
+// analysis stays as it was. A digit becomes up to six letters, so two
+// sevens are short as typed but too long once cleaned.
+TEST_F(AnalyseWindowTest, RefusesATextTooLongToCountAsTheMainWindowDoes) {
+    struct ShortLimit {
+        std::size_t longest = std::exchange(LongestWorkingText, 10);
+        ~ShortLimit() { LongestWorkingText = longest; }
+    } limit;
+    PasteReplacingAll(Form2->Memo1, QStringLiteral("Hallo"));
+    Click(Form2->BitBtn2);
+    ASSERT_EQ(EditShown(Form2->Edit3), "5");
+    const struct {
+        const char* what;
+        QString typed;
+        bool refused;
+    } cases[] = {
+        {"eleven letters", QStringLiteral("abcdefghijk"), true},
+        {"two digits, twelve letters once cleaned", QStringLiteral("77"), true},
+        {"ten letters, the longest allowed", QStringLiteral("abcdefghij"), false},
+        {"one digit, six letters once cleaned", QStringLiteral("7"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string lettersBefore = EditShown(Form2->Edit3);
+        const std::string verdictBefore = Verdict();
+        PasteReplacingAll(Form2->Memo1, c.typed);
+        const std::vector<SeenBox> boxes = RunClosingBoxes([] { Click(Form2->BitBtn2); });
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "Achtung");
+            EXPECT_EQ(boxes[0].text, "Der Text ist zu lang. Eingabe und bereinigter Text "
+                                     "d\xFCrfen h\xF6"
+                                     "chstens so viele Zeichen haben: 10.");
+            EXPECT_EQ(EditShown(Form2->Edit3), lettersBefore);
+            EXPECT_EQ(Verdict(), verdictBefore);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << boxes[0].Describe();
+            EXPECT_EQ(EditShown(Form2->Edit3), c.typed.size() == 1 ? "6" : "10");
+        }
+    }
+}
+
+// The analysis form marks its helpers as the main form does: every change
+// and the warning of a click name the handler's line that led to them, so
+// that the event monitor shows the caller beside the line that ran.
+TEST_F(AnalyseWindowTest, ItsHelpersNameTheHandlersLineInTheEventRecord) {
+    const auto clickRun = [](const QString& typed) -> const vcl::record::Run* {
+        PasteReplacingAll(Form2->Memo1, typed);
+        vcl::record::Clear();
+        RunClosingBoxes([] { Click(Form2->BitBtn2); });
+        for (const vcl::record::Run& run : vcl::record::Runs()) {
+            if (run.handler == "BitBtn2Click") {
+                return &run;
+            }
+        }
+        return nullptr;
+    };
+    const auto in = [](const vcl::source_location& where, std::string_view function) {
+        return std::string_view(where.function_name()).find(function) != std::string_view::npos &&
+               std::string_view(where.file_name()).ends_with("analyse.cpp");
+    };
+
+    const vcl::record::Run* analysed = clickRun(QStringLiteral("Hallo Welt"));
+    ASSERT_NE(analysed, nullptr);
+    std::set<std::string> changed;
+    for (const vcl::record::Row& row : analysed->rows) {
+        if (row.IsChange()) {
+            SCOPED_TRACE(row.owner + "." + row.property);
+            changed.insert(row.owner);
+            EXPECT_TRUE(in(row.calledFrom, "BitBtn2Click")) << row.calledFrom.function_name();
+        }
+    }
+    EXPECT_EQ(changed,
+              (std::set<std::string>{"Edit1", "Edit2", "Edit3", "StringGrid1", "StringGrid2"}));
+
+    const vcl::record::Run* warned = clickRun(QStringLiteral("?!"));
+    ASSERT_NE(warned, nullptr);
+    const auto box = std::find_if(warned->rows.begin(), warned->rows.end(), [](const auto& row) {
+        return row.kind == vcl::record::RowKind::MessageBox;
+    });
+    ASSERT_NE(box, warned->rows.end());
+    EXPECT_TRUE(in(box->where, "AnalyseMemo")) << box->where.function_name();
+    EXPECT_TRUE(in(box->calledFrom, "BitBtn2Click")) << box->calledFrom.function_name();
 }
 
 // A text of ten megabytes pasted in: analysed at once, with the key right.

@@ -1,7 +1,7 @@
 // The program hands Qt its command line: Qt's documented options take effect
 // on the real platform. Each case starts the program's toolkit in a child
 // process with its own command line and reports what Qt made of it.
-#include "app/ProgramStart.h"
+#include "started_program.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -16,17 +16,9 @@ namespace {
 // Starts as the program does, then prints the style in use and whatever of
 // the command line Qt left, and ends the process.
 [[noreturn]] void StartAndReport(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "app_tests");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(arguments.size());
-    app::Start(argc, argv.data());
     std::string left;
-    for (int i = 1; i < argc; ++i) {
-        left += std::string(" ") + argv[static_cast<std::size_t>(i)];
+    for (const std::string& argument : StartAsTheProgramDoesWith(std::move(arguments))) {
+        left += " " + argument;
     }
     std::fprintf(stderr, "style=%s left=[%s]\n", qPrintable(QApplication::style()->name()),
                  left.c_str());

@@ -2,8 +2,8 @@
 // the key pressed again in such a window goes back to the main window. Each
 // case starts the program's toolkit in a child process with its own command
 // line and reports what it saw.
-#include "app/ProgramStart.h"
 #include "app/ToolWindows.h"
+#include "started_program.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 
@@ -36,14 +36,7 @@ std::string Seen(TForm* main, QWidget* analysis, QWidget* monitor) {
 }
 
 [[noreturn]] void StartAndPress(std::vector<std::string> arguments, std::vector<int> keys) {
-    arguments.insert(arguments.begin(), "app_tests");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(arguments.size());
-    app::Start(argc, argv.data());
+    StartAsTheProgramDoesWith(std::move(arguments));
 
     TForm* main = nullptr;
     Application->CreateForm(main);

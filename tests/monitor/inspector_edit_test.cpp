@@ -8,6 +8,7 @@
 #include "vcl/EventRecord.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -90,6 +91,31 @@ TEST_F(InspectorEditTest, EachEditablePropertyChangesTheControlAndAddsItsEntry) 
                         .join('\n')
                         .contains(QStringLiteral("gesetzt von der Ereignisanzeige")))
             << inspector()->Lines().join('\n').toStdString();
+    }
+}
+
+// A group box's and a static text's caption are changes like any other:
+// the monitor lists each with its row, and the window shows the new one.
+TEST_F(InspectorEditTest, ACaptionOfAGroupBoxOrAStaticTextIsListedLikeAnyChange) {
+    struct CaptionEdit {
+        const char* component;
+        QString row;
+        std::function<std::string()> shown;
+    };
+    const std::vector<CaptionEdit> edits = {
+        {"GroupBox1", QStringLiteral("GroupBox1.Caption: \"Eingabe-Parameter\" \u2192 \"Neu\""),
+         [] { return Form1->GroupBox1->Caption(); }},
+        {"StaticText2", QStringLiteral("StaticText2.Caption: \"Versatzwert\" \u2192 \"Neu\""),
+         [] { return static_cast<QLabel*>(Form1->StaticText2->Handle())->text().toStdString(); }},
+    };
+    for (const CaptionEdit& edit : edits) {
+        SCOPED_TRACE(edit.component);
+        vcl::record::Clear();
+        monitor->ClearButton()->click();
+        Edit(edit.component, "Caption", QStringLiteral("Neu"));
+        EXPECT_EQ(edit.shown(), "Neu");
+        ASSERT_EQ(Entries().size(), 1) << Entries().join('\n').toStdString();
+        EXPECT_EQ(monitor->RowsOf(0).join('\n').toStdString(), edit.row.toStdString());
     }
 }
 

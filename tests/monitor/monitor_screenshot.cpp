@@ -3,10 +3,10 @@
 // with the monitor open as without it, and the monitor must not cover it.
 // Saves a picture of the screen with both windows to the PNG file named on
 // the command line.
+#include "common/screen_grab.h"
 #include "monitor/EventMonitor.h"
 #include "monitor/Inspector.h"
 #include "quendrel.h"
-#include "screen_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,17 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <screenshot.png>\n", argv[0]);
         return 2;
     }
-    Application->Initialize();
-    if (QGuiApplication::platformName() != "xcb") {
-        std::fprintf(stderr, "needs the X11 platform, runs on '%s'\n",
-                     qPrintable(QGuiApplication::platformName()));
-        return 1;
-    }
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QWidget* main = Form1->Handle()->window();
-    if (!QTest::qWaitForWindowExposed(main, 10000) || !Activate(main)) {
-        std::fprintf(stderr, "the main window never appeared\n");
+    QWidget* main = screen_grab::ShowMainWindowOnX11(true);
+    if (main == nullptr) {
         return 1;
     }
     // The road: clean, encrypt, the output in groups of five.

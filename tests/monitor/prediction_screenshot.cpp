@@ -3,11 +3,11 @@
 // saved of the prediction box as it asks and of the monitor with the verdict
 // beside the entry: <name>.box.png and <name>.verdict.png for the name on
 // the command line.
+#include "common/screen_grab.h"
 #include "monitor/EventMonitor.h"
 #include "monitor/PredictionBox.h"
 #include "monitor/PredictionMode.h"
 #include "quendrel.h"
-#include "screen_grab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,16 +45,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    Application->Initialize();
-    if (QGuiApplication::platformName() != "xcb") {
-        std::fprintf(stderr, "needs the X11 platform\n");
-        return 1;
-    }
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QWidget* main = Form1->Handle()->window();
-    if (!QTest::qWaitForWindowExposed(main, 10000) || !Activate(main)) {
-        std::fprintf(stderr, "the main window never appeared\n");
+    QWidget* main = screen_grab::ShowMainWindowOnX11(true);
+    if (main == nullptr) {
         return 1;
     }
     QTest::mouseClick(Form1->BitBtn3->Handle(), Qt::LeftButton);

@@ -9,7 +9,6 @@
 #include "vcl/EventRecord.h"
 #include "window/road.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -21,35 +20,10 @@ namespace montest {
 namespace {
 
 using wintest::Click;
-
-// The form unit as the program was built from it, line by line.
-const QStringList& FormUnit() {
-    static const QStringList lines = [] {
-        QFile file(QStringLiteral(QUENDREL_SOURCE_DIR "/quendrel.cpp"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n')
-                                              : QStringList();
-    }();
-    return lines;
-}
-
-bool InFormUnit(const vcl::source_location& where) {
-    return where.line() > 0 && std::string_view(where.file_name()).ends_with("/quendrel.cpp");
-}
-
-std::vector<const vcl::record::Run*> RunsAfter(std::uint64_t number) {
-    std::vector<const vcl::record::Run*> runs;
-    for (const vcl::record::Run& run : vcl::record::Runs()) {
-        if (run.number > number) {
-            runs.push_back(&run);
-        }
-    }
-    return runs;
-}
-
-std::uint64_t LastRunNumber() {
-    const auto& runs = vcl::record::Runs();
-    return runs.empty() ? 0 : runs.back().number;
-}
+using wintest::FormUnit;
+using wintest::InFormUnit;
+using wintest::LastRunNumber;
+using wintest::RunsAfter;
 
 // A row of an entry as listed, with the lines the source pane marks when
 // it is selected (0: none).
@@ -77,7 +51,7 @@ std::vector<Listed> ListedRows(monitor::EventMonitor& monitor, int entry) {
 class RoadTest : public MonitorTest {};
 
 TEST_F(RoadTest, EachEntryShowsItsRunAsTheRecordHoldsIt) {
-    ASSERT_FALSE(FormUnit().isEmpty()) << QUENDREL_SOURCE_DIR;
+    ASSERT_TRUE(FormUnit().Loaded()) << QUENDREL_FORM_UNIT;
     for (const wintest::RoadStep& step : wintest::TheRoad()) {
         SCOPED_TRACE(step.what);
         ActivateMain();
@@ -101,8 +75,10 @@ TEST_F(RoadTest, EachEntryShowsItsRunAsTheRecordHoldsIt) {
                 EXPECT_EQ(listed[i].row, monitor::RowText(row));
                 const int marked = InFormUnit(row.where) ? static_cast<int>(row.where.line()) : 0;
                 EXPECT_EQ(listed[i].marked, marked);
-                if (marked > 0 && marked <= FormUnit().size()) {
-                    EXPECT_EQ(listed[i].markedText, FormUnit()[marked - 1].trimmed());
+                if (marked > 0) {
+                    EXPECT_EQ(
+                        listed[i].markedText.toStdString(),
+                        QString::fromStdString(FormUnit().Line(marked)).trimmed().toStdString());
                 }
                 EXPECT_EQ(listed[i].caller, marked > 0 && InFormUnit(row.calledFrom)
                                                 ? static_cast<int>(row.calledFrom.line())

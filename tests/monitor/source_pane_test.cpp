@@ -4,6 +4,7 @@
 #include "monitor/SourcePane.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,33 @@ TEST(SourcePane, SaysSoWhenAUnitIsNotEmbedded) {
     EXPECT_TRUE(pane.toPlainText().contains(QStringLiteral("nicht eingebettet")));
     pane.Mark(1);
     EXPECT_EQ(pane.MarkedLine(), 0);
+}
+
+// The line numbers stand in a margin beside the text: it must cover the
+// pane's whole height whatever size the user gives the pane.
+TEST(SourcePane, TheMarginRunsDownTheLeftEdgeAtEverySize) {
+    monitor::SourcePane pane;
+    pane.resize(600, 300);
+    ASSERT_TRUE(pane.ShowUnit(QStringLiteral("quendrel.cpp")));
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    // The margin is the pane's one plain widget beside its viewport and the
+    // scroll bars' holders.
+    QWidget* margin = nullptr;
+    for (QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != pane.viewport() && child->metaObject() == &QWidget::staticMetaObject &&
+            child->findChild<QScrollBar*>() == nullptr) {
+            margin = child;
+        }
+    }
+    ASSERT_NE(margin, nullptr);
+    for (const QSize size : {QSize(600, 300), QSize(400, 700), QSize(900, 120)}) {
+        pane.resize(size);
+        const QRect inside = pane.contentsRect();
+        EXPECT_EQ(margin->geometry().topLeft(), inside.topLeft()) << size.height();
+        EXPECT_EQ(margin->height(), inside.height()) << size.height();
+        EXPECT_GT(margin->width(), 0);
+    }
 }
 
 } // namespace

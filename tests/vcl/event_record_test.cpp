@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -167,6 +168,53 @@ TEST(EventRecord, ValuesKeepTheLengthAndTheBeginningOfAText) {
     EXPECT_TRUE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallo")));
     EXPECT_FALSE(vcl::record::Value::Text("Hallo").SurelySameAs(vcl::record::Value::Text("Hallx")));
     EXPECT_FALSE(vcl::record::Value::Flag(true).SurelySameAs(vcl::record::Value::Flag(false)));
+}
+
+// Every kind with a caption records its change like any other property:
+// the old and the new caption and the line that set it.
+TEST(EventRecord, EveryCaptionChangeIsRecordedWithItsLine) {
+    TForm form;
+    auto* group = form.Create<TGroupBox>(&form, "GroupBox1");
+    auto* label = form.Create<TStaticText>(&form, "StaticText1");
+    auto* radio = form.Create<TRadioGroup>(&form, "RadioGroup1");
+    auto* button = form.Create<TBitBtn>(&form, "BitBtn1");
+    group->SetCaption("alt");
+    label->SetCaption("alt");
+    radio->SetCaption("alt");
+    button->SetCaption("alt");
+    struct CaptionSetter {
+        const TControl* control;
+        std::function<void()> set;
+        std::uint_least32_t line;
+    };
+    const std::vector<CaptionSetter> setters = {
+        {group, [&] { group->SetCaption("neu"); }, __LINE__},
+        {label, [&] { label->SetCaption("neu"); }, __LINE__},
+        {radio, [&] { radio->SetCaption("neu"); }, __LINE__},
+        {button, [&] { button->SetCaption("neu"); }, __LINE__},
+    };
+    {
+        const auto run = OpenRun("Button1Click");
+        for (const CaptionSetter& setter : setters) {
+            setter.set();
+        }
+    }
+    std::vector<const Row*> changes;
+    for (const Row& row : LastRun().rows) {
+        if (row.IsChange()) {
+            changes.push_back(&row);
+        }
+    }
+    ASSERT_EQ(changes.size(), setters.size());
+    for (std::size_t i = 0; i < setters.size(); ++i) {
+        const std::string& name = setters[i].control->Name();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LogLine(*changes[i]), name + ".Caption: \"alt\" -> \"neu\"");
+        EXPECT_EQ(changes[i]->where.line(), setters[i].line);
+        const auto setBy = vcl::record::LastSetBy(setters[i].control, "Caption");
+        ASSERT_TRUE(setBy.has_value());
+        EXPECT_EQ(setBy->handler, "Button1Click");
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "vcl/EventRecord.h"
+#include "vcl/Rebinding.h"
 #include "vcl/vcl.h"
 
 #include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -366,6 +370,122 @@ TEST(LayoutLoading, TheActiveControlTakesTheFocusFirst) {
         ADD_FAILURE() << "no error";
     } catch (const std::logic_error& error) {
         EXPECT_NE(std::string(error.what()).find("Memo9"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Handlers published by their members, as fields are: each form's events
+// call that form's own methods, and the published table is what rebinding
+// offers and binds.
+class MemberForm : public LayoutForm {
+public:
+    void MemberClick(TObject* Sender) {
+        calls.push_back(Sender == BitBtn1 ? "click on BitBtn1" : "click on another");
+    }
+    void MemberArrow(TObject*, TUDBtnType Button) {
+        calls.push_back(Button == btNext ? "arrow up" : "arrow down");
+    }
+    TPublished Published() {
+        TPublished published = LayoutForm::Published();
+        published.Method("MemberClick", &MemberForm::MemberClick)
+            .Method("MemberArrow", &MemberForm::MemberArrow);
+        return published;
+    }
+};
+
+std::vector<TControlLayout> MemberRows() {
+    std::vector<TControlLayout> rows = GoodRows();
+    Row(rows, "BitBtn1").onClick = "MemberClick";
+    Row(rows, "UpDown1").onClick = "MemberArrow";
+    return rows;
+}
+
+TEST(LayoutLoading, HandlersPublishedByTheirMembersRunOnTheFormThatLoadedThem) {
+    const std::vector<TControlLayout> rows = MemberRows();
+    MemberForm first;
+    MemberForm second;
+    LoadLayout(first, FormLayoutOf(rows), first.Published());
+    LoadLayout(second, FormLayoutOf(rows), second.Published());
+    second.DoCreate();
+    second.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.Handle()));
+    QTest::mouseClick(second.BitBtn1->Handle(), Qt::LeftButton);
+    QTest::mouseClick(second.UpDown1->Handle(), Qt::LeftButton, {}, QPoint(8, 4));
+    EXPECT_EQ(second.calls,
+              (std::vector<std::string>{"FormCreate", "click on BitBtn1", "arrow up"}));
+    EXPECT_TRUE(first.calls.empty());
+
+    // Rebinding offers the member by its published name and binds it to this form.
+    const std::vector<std::string> fitting = vcl::FittingHandlers(*second.RadioGroup1, "OnClick");
+    EXPECT_NE(std::find(fitting.begin(), fitting.end(), "MemberClick"), fitting.end());
+    const std::vector<std::string> arrows = vcl::FittingHandlers(*second.UpDown1, "OnClick");
+    EXPECT_EQ(arrows, (std::vector<std::string>{"UpDown1Click", "MemberArrow"}));
+    ASSERT_TRUE(vcl::Rebind(*second.RadioGroup1, "OnClick", "MemberClick"));
+    second.calls.clear();
+    QTest::mouseClick(second.RadioGroup1->Handle()->findChildren<QRadioButton*>().at(1),
+                      Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(second.calls, std::vector<std::string>{"click on another"});
+    EXPECT_TRUE(first.calls.empty());
+}
+
+class OtherForm : public TForm {
+public:
+    void OtherClick(TObject*) {}
+};
+
+TEST(LayoutLoading, AHandlerOfAnotherFormsClassFailsNamingIt) {
+    LayoutForm form;
+    TPublished published = form.Published();
+    published.Method("OtherClick", &OtherForm::OtherClick);
+    try {
+        LoadLayout(form, FormLayoutOf(GoodRows()), published);
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("OtherClick"), std::string::npos) << error.what();
+    }
+}
+
+// A grid's header row and column widths are layout, as the designer sets them.
+TEST(LayoutLoading, AGridTakesItsHeaderRowAndColumnWidthsFromTheLayout) {
+    std::vector<TControlLayout> rows = GoodRows();
+    auto& grid = Row(rows, "StringGrid1").properties;
+    grid.push_back({"ColWidths", "30"});
+    grid.push_back({"Rows[0]", "Klar\nGeheim"});
+    LayoutForm form;
+    LoadLayout(form, FormLayoutOf(rows), form.Published());
+    EXPECT_EQ(form.StringGrid1->Cells(0, 0), "Klar");
+    EXPECT_EQ(form.StringGrid1->Cells(1, 0), "Geheim");
+    EXPECT_EQ(form.StringGrid1->ColWidths(0), 30);
+    EXPECT_EQ(form.StringGrid1->ColWidths(1), 40) << "the rest keep the default";
+    const auto* table = static_cast<QTableWidget*>(form.StringGrid1->Handle());
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Geheim"));
+    EXPECT_FALSE(vcl::record::LastSetBy(form.StringGrid1, "Cells[0, 0]").has_value())
+        << "the layout's values are no handler's changes";
+
+    const struct {
+        std::string_view property;
+        std::string_view value;
+    } broken[] = {
+        {"Rows[0]", "Klar\nGeheim\nDritte"},
+        {"ColWidths", "30\n30\n30"},
+        {"ColWidths", "breit"},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(std::string(b.property) + " = " + std::string(b.value));
+        std::vector<TControlLayout> spoilt = GoodRows();
+        Row(spoilt, "StringGrid1").properties.push_back({b.property, b.value});
+        LayoutForm other;
+        try {
+            LoadLayout(other, FormLayoutOf(spoilt), other.Published());
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find("StringGrid1"), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string(b.property)), std::string::npos) << what;
+        }
     }
 }
 

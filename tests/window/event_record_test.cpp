@@ -13,7 +13,6 @@
 
 #include <QTest>
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,79 +24,16 @@ using vcl::record::Row;
 using vcl::record::RowKind;
 using HandlerRun = vcl::record::Run;
 
-// The form unit's source, as the program was built from it.
-class FormUnitSource {
-public:
-    FormUnitSource() {
-        std::ifstream file(QUENDREL_FORM_UNIT);
-        for (std::string line; std::getline(file, line);) {
-            lines_.push_back(line);
-        }
-    }
-    bool Loaded() const { return !lines_.empty(); }
-    // Line n (from 1) without its indentation; "" for a line not there.
-    std::string Line(std::uint_least32_t n) const {
-        if (n == 0 || n > lines_.size()) {
-            return {};
-        }
-        const std::string& line = lines_[n - 1];
-        const auto start = line.find_first_not_of(' ');
-        return start == std::string::npos ? std::string() : line.substr(start);
-    }
-    // The lines of "void TForm1::Handler(" up to the closing brace at the start of a line.
-    std::pair<std::uint_least32_t, std::uint_least32_t> Body(const std::string& handler) const {
-        const std::string opening = "void TForm1::" + handler + "(";
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].rfind(opening, 0) == 0) {
-                for (std::size_t j = i + 1; j < lines_.size(); ++j) {
-                    if (lines_[j] == "}") {
-                        return {static_cast<std::uint_least32_t>(i + 1),
-                                static_cast<std::uint_least32_t>(j + 1)};
-                    }
-                }
-            }
-        }
-        return {0, 0};
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
-
-const FormUnitSource& Source() {
-    static const FormUnitSource source;
-    return source;
-}
-
-bool InFormUnit(const vcl::source_location& where) {
-    return std::string_view(where.file_name()).ends_with("quendrel.cpp");
-}
-
-// The runs recorded after this one.
-std::vector<const HandlerRun*> RunsAfter(std::uint64_t number) {
-    std::vector<const HandlerRun*> runs;
-    for (const HandlerRun& run : vcl::record::Runs()) {
-        if (run.number > number) {
-            runs.push_back(&run);
-        }
-    }
-    return runs;
-}
-
-std::uint64_t LastRunNumber() {
-    const auto& runs = vcl::record::Runs();
-    return runs.empty() ? 0 : runs.back().number;
-}
-
 std::vector<Change> ChangesOf(const HandlerRun& run) {
     std::vector<Change> changes;
     for (const Row& row : run.rows) {
         if (!row.IsChange()) {
             continue;
         }
-        changes.push_back({row.owner + "." + row.property,
-                           InFormUnit(row.where) ? Source().Line(row.where.line()) : "?",
-                           row.calledFrom.line() == 0 ? "" : Source().Line(row.calledFrom.line())});
+        changes.push_back(
+            {row.owner + "." + row.property,
+             InFormUnit(row.where) ? FormUnit().Line(row.where.line()) : "?",
+             row.calledFrom.line() == 0 ? "" : FormUnit().Line(row.calledFrom.line())});
     }
     return changes;
 }
@@ -131,7 +67,7 @@ void ExpectRuns(const std::vector<const HandlerRun*>& runs,
         const auto first = std::find_if(run.rows.begin(), run.rows.end(),
                                         [](const Row& row) { return row.IsChange(); });
         if (first != run.rows.end()) {
-            const auto [from, to] = Source().Body(run.handler);
+            const auto [from, to] = FormUnit().Body(run.handler);
             const auto line =
                 first->calledFrom.line() != 0 ? first->calledFrom.line() : first->where.line();
             EXPECT_GT(line, from) << "the first change is marked inside " << run.handler;
@@ -140,11 +76,22 @@ void ExpectRuns(const std::vector<const HandlerRun*>& runs,
     }
 }
 
+// Pastes the Windows-1252 text into the input, cleans it, and gives the
+// runs that recorded.
+std::vector<const HandlerRun*> RunsOfCleaning(const std::string& input) {
+    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
+    Settle();
+    const std::uint64_t mark = LastRunNumber();
+    Click(Form1->BitBtn3);
+    Settle();
+    return RunsAfter(mark);
+}
+
 class EventRecordTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(Source().Loaded()) << QUENDREL_FORM_UNIT;
+        ASSERT_TRUE(FormUnit().Loaded()) << QUENDREL_FORM_UNIT;
     }
 };
 
@@ -193,13 +140,7 @@ TEST_F(EventRecordTest, EachPassIsRecordedWithItsTextAndTheWindowShowsTheLast) {
     // Umlauts, sharp s, digits and punctuation, as Windows-1252 bytes.
     const std::string input = "\xC4rger, Stra\xDF"
                               "e 7!";
-    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
-    Settle();
-    const std::uint64_t mark = LastRunNumber();
-    Click(Form1->BitBtn3);
-    Settle();
-
-    const auto runs = RunsAfter(mark);
+    const auto runs = RunsOfCleaning(input);
     ASSERT_EQ(runs.size(), 1u);
     const oracle::LiteralRun literal = oracle::LiteralClean(input);
     ASSERT_GT(literal.passes.size(), 10u);
@@ -241,12 +182,7 @@ TEST_F(EventRecordTest, EachPassIsRecordedWithItsTextAndTheWindowShowsTheLast) {
 // and the last, and counts the ones between; the window still shows the result.
 TEST_F(EventRecordTest, ALongTextKeepsTheFirstPassesAndTheLast) {
     const std::string input(5000, 'a');
-    PasteReplacingAll(Form1->Memo1, QString::fromLatin1(input.data(), input.size()));
-    Settle();
-    const std::uint64_t mark = LastRunNumber();
-    Click(Form1->BitBtn3);
-    Settle();
-    const auto runs = RunsAfter(mark);
+    const auto runs = RunsOfCleaning(input);
     ASSERT_EQ(runs.size(), 1u);
     std::vector<std::uint64_t> passes;
     std::uint64_t leftOut = 0;
@@ -294,14 +230,14 @@ TEST_F(EventRecordTest, TheWarningIsARowAfterThePassesWithTheHandlersLine) {
               "Achtung\u201C: \u201E"
               "Die Eingabeseite darf nicht "
               "leer sein!\u201C \u2013 der Handler wartet, bis sie geschlossen wird");
-    EXPECT_EQ(Source().Line(box->calledFrom.line()), "ShowWarning(texts::EmptyInputWarning);");
+    EXPECT_EQ(FormUnit().Line(box->calledFrom.line()), "ShowWarning(texts::EmptyInputWarning);");
     // After every pass, before the button is offered again.
     EXPECT_TRUE(std::none_of(box, rows.end(), [](const Row& row) { return row.pass != 0; }));
     const auto enabled = std::find_if(box, rows.end(), [](const Row& row) {
         return row.owner == "BitBtn3" && row.property == "Enabled";
     });
     ASSERT_NE(enabled, rows.end());
-    EXPECT_EQ(Source().Line(enabled->where.line()), "BitBtn3->SetEnabled(true);");
+    EXPECT_EQ(FormUnit().Line(enabled->where.line()), "BitBtn3->SetEnabled(true);");
 }
 
 TEST_F(EventRecordTest, TheRecordKnowsWhichHandlerLastSetAProperty) {
@@ -313,7 +249,7 @@ TEST_F(EventRecordTest, TheRecordKnowsWhichHandlerLastSetAProperty) {
     ASSERT_TRUE(setter.has_value());
     EXPECT_EQ(setter->form, "TForm1");
     EXPECT_EQ(setter->handler, "BitBtn2Click");
-    EXPECT_EQ(Source().Line(setter->where.line()), "BitBtn2->SetEnabled(false);");
+    EXPECT_EQ(FormUnit().Line(setter->where.line()), "BitBtn2->SetEnabled(false);");
     EXPECT_FALSE(vcl::record::LastSetBy(Form1->BitBtn1, "Enabled").has_value())
         << "the layout's values are not a handler's";
     const auto panel = vcl::record::LastSetBy(Form1->StatusBar1, "Panels[7].Text");

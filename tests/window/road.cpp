@@ -3,7 +3,69 @@
 #include "literal_clean.h"
 #include "window_driver.h"
 
+#include <fstream>
+#include <string_view>
+
 namespace wintest {
+
+std::uint64_t LastRunNumber() {
+    const auto& runs = vcl::record::Runs();
+    return runs.empty() ? 0 : runs.back().number;
+}
+
+std::vector<const vcl::record::Run*> RunsAfter(std::uint64_t number) {
+    std::vector<const vcl::record::Run*> runs;
+    for (const vcl::record::Run& run : vcl::record::Runs()) {
+        if (run.number > number) {
+            runs.push_back(&run);
+        }
+    }
+    return runs;
+}
+
+bool InFormUnit(const vcl::source_location& where) {
+    const std::string_view file = where.file_name();
+    const std::size_t slash = file.find_last_of("/\\");
+    return where.line() > 0 &&
+           file.substr(slash == std::string_view::npos ? 0 : slash + 1) == "quendrel.cpp";
+}
+
+FormUnitSource::FormUnitSource() {
+    std::ifstream file(QUENDREL_FORM_UNIT);
+    for (std::string line; std::getline(file, line);) {
+        lines_.push_back(line);
+    }
+}
+
+std::string FormUnitSource::Line(std::uint_least32_t n) const {
+    if (n == 0 || n > lines_.size()) {
+        return {};
+    }
+    const std::string& line = lines_[n - 1];
+    const auto start = line.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+std::pair<std::uint_least32_t, std::uint_least32_t>
+FormUnitSource::Body(const std::string& handler) const {
+    const std::string opening = "void TForm1::" + handler + "(";
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].rfind(opening, 0) == 0) {
+            for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+                if (lines_[j] == "}") {
+                    return {static_cast<std::uint_least32_t>(i + 1),
+                            static_cast<std::uint_least32_t>(j + 1)};
+                }
+            }
+        }
+    }
+    return {0, 0};
+}
+
+const FormUnitSource& FormUnit() {
+    static const FormUnitSource source;
+    return source;
+}
 
 void PrintTo(const Change& change, std::ostream* out) {
     *out << change.property << " @ " << change.line;

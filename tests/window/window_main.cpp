@@ -1,29 +1,17 @@
 // The window tests share one application object, started once, as the
 // program starts it.
 #include "analyse.h"
-#include "common/crash_report.h"
+#include "common/gui_test_start.h"
 #include "quendrel.h"
-#include "vcl/detail/EventTrace.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <QtGlobal>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <string_view>
 
 int main(int argc, char** argv) {
-    ReportCrashes();
-    ::testing::InitGoogleTest(&argc, argv);
-    vcl::SetEventsLogName("quendrel.events"); // as the program names it
-    // Listing the tests must work where no display exists, so the toolkit is
-    // started only to run them.
-    if (!::testing::GTEST_FLAG(list_tests)) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        Application->Initialize();
+    if (StartGuiTests(argc, argv)) {
         // The same tests with the analysis window open beside the main one:
         // nothing of the main window may change for it. The main form is
         // made first, as in the program, and each test makes its own anew.

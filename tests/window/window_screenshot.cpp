@@ -2,6 +2,7 @@
 // it to the PNG file named on the command line.
 // Fails when the platform is not X11, or the X server never shows the painted
 // window.
+#include "common/screen_grab.h"
 #include "quendrel.h"
 
 #include <QGuiApplication>
@@ -48,17 +49,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <screenshot.png>\n", argv[0]);
         return 2;
     }
-    Application->Initialize();
-    if (QGuiApplication::platformName() != "xcb") {
-        std::fprintf(stderr, "needs the X11 platform, runs on '%s'\n",
-                     qPrintable(QGuiApplication::platformName()));
-        return 1;
-    }
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QWidget* window = Form1->Handle()->window();
-    if (!QTest::qWaitForWindowExposed(window, 10000)) {
-        std::fprintf(stderr, "the window never appeared\n");
+    QWidget* window = screen_grab::ShowMainWindowOnX11(false);
+    if (window == nullptr) {
         return 1;
     }
     // The X server's picture of the window, once it shows the painted

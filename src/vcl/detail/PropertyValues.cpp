@@ -27,6 +27,24 @@ int ParseInt(std::string_view name, std::string_view value) {
     return result;
 }
 
+std::vector<std::string> Lines(std::string_view value) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        std::size_t end = value.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = value.size();
+        }
+        std::string_view line = value.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 void UnknownProperty(std::string_view kind, std::string_view name) {
     throw std::invalid_argument(std::string(kind) + " has no property '" + std::string(name) + "'");
 }

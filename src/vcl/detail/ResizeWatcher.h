@@ -1,5 +1,8 @@
 // Runs a callback whenever a widget changes its size or its font, the two
-// changes that move what a component lays out inside or along it.
+// changes that move what is laid out inside or along it. The one way a
+// component or a widget follows a size, its own or another widget's: a
+// radio group's items, a status bar along its form, a memo's line blocks,
+// the source pane's margin.
 #pragma once
 
 #include <QEvent>

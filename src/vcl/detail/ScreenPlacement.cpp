@@ -6,21 +6,12 @@
 #include <QWindow>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpa/qplatformscreen.h>
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
 
 namespace {
-
-// One axis: keep the start, else pull the far end back inside, but never
-// past the near edge.
-int Fit(int start, int length, int areaStart, int areaLength) {
-    const int areaEnd = areaStart + areaLength;
-    if (start + length > areaEnd) {
-        start = areaEnd - length;
-    }
-    return start < areaStart ? areaStart : start;
-}
 
 bool FitsAt(QSize frame, QSize available, double factor) {
     return std::ceil(frame.width() * factor) <= available.width() &&
@@ -32,17 +23,22 @@ QScreen* ScreenAt(const QPoint& designed) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-QMargins FrameOf(const QWidget* window) {
+} // namespace
+
+int SpanStartWithin(int preferred, int length, int areaStart, int areaLength) {
+    // Keep the start, else pull the far end back inside, but never past the near edge.
+    return std::clamp(preferred, areaStart, areaStart + std::max(0, areaLength - length));
+}
+
+QPoint FitOnScreen(const QRect& frame, const QRect& available) {
+    return {SpanStartWithin(frame.x(), frame.width(), available.x(), available.width()),
+            SpanStartWithin(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+QMargins FrameMargins(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     const QMargins known = handle != nullptr ? handle->frameMargins() : QMargins();
     return known.isNull() ? UsualFrame : known;
-}
-
-} // namespace
-
-QPoint FitOnScreen(const QRect& frame, const QRect& available) {
-    return {Fit(frame.x(), frame.width(), available.x(), available.width()),
-            Fit(frame.y(), frame.height(), available.y(), available.height())};
 }
 
 QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed) {
@@ -50,7 +46,7 @@ QPoint PlaceOnScreen(const QWidget* window, const QPoint& designed) {
     if (screen == nullptr) {
         return designed;
     }
-    const QRect frame(designed, window->size().grownBy(FrameOf(window)));
+    const QRect frame(designed, window->size().grownBy(FrameMargins(window)));
     return FitOnScreen(frame, screen->availableGeometry());
 }
 
@@ -83,7 +79,7 @@ double FitScaleToScreen(const QWidget* window, const QPoint& designed) {
     if (!(factor > 1.0)) {
         return factor;
     }
-    const QSize frame = window->size().grownBy(FrameOf(window));
+    const QSize frame = window->size().grownBy(FrameMargins(window));
     const double fitting =
         FittingScale(frame, screen->handle()->availableGeometry().size(), factor);
     if (fitting == factor) {

@@ -13,6 +13,12 @@ class QWidget;
 
 namespace vcl {
 
+// The one clamp of every placement, along one axis: where a span of
+// `length` starts inside the area [areaStart, areaStart + areaLength), as
+// close to `preferred` as the area allows. A span longer than the area
+// starts at the area's start.
+int SpanStartWithin(int preferred, int length, int areaStart, int areaLength);
+
 // The top-left corner for a window whose outer frame is `frame` at its
 // designed place, on a screen whose available area is `available`.
 QPoint FitOnScreen(const QRect& frame, const QRect& available);
@@ -20,6 +26,10 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available);
 // The frame that window systems usually draw around a window: used until
 // the real one is known, which on X11 is only after the window is shown.
 inline constexpr QMargins UsualFrame{8, 30, 8, 8};
+
+// The frame around a top-level window: its own once the window system has
+// told it, else UsualFrame.
+QMargins FrameMargins(const QWidget* window);
 
 // Where a top-level window whose frame's top-left is designed to be at
 // `designed` goes on the available area of the screen there (or of the

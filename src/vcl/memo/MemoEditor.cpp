@@ -1,6 +1,7 @@
 #include "vcl/memo/MemoEditor.h"
 
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/ResizeWatcher.h"
 #include "vcl/memo/LineBlocks.h"
 #include "vcl/memo/LongRuns.h"
 #include "vcl/memo/MemoAccessible.h"
@@ -64,6 +65,8 @@ MemoEditor::MemoEditor() {
     // A press, a wheel or the menu on the editor's own scroll bar is a touch
     // too: the text is handed over before the bar moves (see eventFilter).
     verticalScrollBar()->installEventFilter(this);
+    // Blocks end where display lines end: another width or font cuts them anew.
+    new ResizeWatcher(this, this, [this] { CutAgainLater(); });
     // Any other move of the bar (a program's) hands over too. The bar has
     // then taken its new place but not yet scrolled; it scrolls the paragraph.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
@@ -252,10 +255,6 @@ bool MemoEditor::event(QEvent* event) {
     }
     const bool handled = QPlainTextEdit::event(event);
     switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::FontChange:
-        CutAgainLater();
-        break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         SteadyCursorInLongParagraph();

@@ -53,9 +53,8 @@ PredictionBox::PredictionBox(const QString& event, std::vector<Watched> watched,
     // Space ticks it: each line's name says it, and a tick is announced.
     handler_->setData(0, Qt::UserRole, handler_->text(0));
     const auto tickWords = [](const QTreeWidgetItem* item) {
-        return item->data(0, Qt::UserRole).toString() +
-               (item->checkState(0) == Qt::Checked ? QStringLiteral(": angekreuzt")
-                                                   : QStringLiteral(": nicht angekreuzt"));
+        return SpokenTick(item->data(0, Qt::UserRole).toString(),
+                          item->checkState(0) == Qt::Checked);
     };
     handler_->setData(0, Qt::AccessibleTextRole, tickWords(handler_));
     for (QTreeWidgetItem* item : items_) {
@@ -69,7 +68,7 @@ PredictionBox::PredictionBox(const QString& event, std::vector<Watched> watched,
             return;
         }
         item->setData(0, Qt::AccessibleTextRole, words);
-        vcl::Announce(list_, words);
+        Say(list_, words);
     });
 
     auto* buttons = new QDialogButtonBox;

@@ -43,12 +43,33 @@ PredictionBox::PredictionBox(const QString& event, std::vector<Watched> watched,
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         // Read on its own, the line names its component too.
-        item->setData(0, Qt::AccessibleTextRole, w.component + QLatin1Char('.') + w.property);
+        item->setData(0, Qt::UserRole, w.component + QLatin1Char('.') + w.property);
         group->addChild(item);
         items_.push_back(item);
     }
     list_->expandAll();
     list_->setCurrentItem(handler_);
+    // Qt tells a screen reader neither whether a line is ticked nor when
+    // Space ticks it: each line's name says it, and a tick is announced.
+    handler_->setData(0, Qt::UserRole, handler_->text(0));
+    const auto tickWords = [](const QTreeWidgetItem* item) {
+        return SpokenTick(item->data(0, Qt::UserRole).toString(),
+                          item->checkState(0) == Qt::Checked);
+    };
+    handler_->setData(0, Qt::AccessibleTextRole, tickWords(handler_));
+    for (QTreeWidgetItem* item : items_) {
+        item->setData(0, Qt::AccessibleTextRole, tickWords(item));
+    }
+    connect(list_, &QTreeWidget::itemChanged, this, [this, tickWords](QTreeWidgetItem* item) {
+        const QString words = tickWords(item);
+        // Called again for the name set here: said once.
+        if (!item->flags().testFlag(Qt::ItemIsUserCheckable) ||
+            item->data(0, Qt::AccessibleTextRole).toString() == words) {
+            return;
+        }
+        item->setData(0, Qt::AccessibleTextRole, words);
+        Say(list_, words);
+    });
 
     auto* buttons = new QDialogButtonBox;
     run_ = buttons->addButton(QStringLiteral("&Ausf\u00FChren"), QDialogButtonBox::AcceptRole);

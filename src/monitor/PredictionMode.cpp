@@ -5,7 +5,10 @@
 #include "vcl/EventRecord.h"
 #include "vcl/TForm.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 
 namespace monitor {
 
@@ -64,8 +67,26 @@ bool PredictionMode::Before(const vcl::HeldEvent& event) {
         asking_(box);
     }
     const QPointer<QWidget> control = event.control->Handle();
+    const QPointer<QWidget> learnersWindow = QApplication::activeWindow();
     const bool run = box.exec() == QDialog::Accepted;
+    // Back where the learner was: a closed box leaves no window active (or
+    // the monitor).
+    if (learnersWindow != nullptr && learnersWindow->isVisible()) {
+        learnersWindow->activateWindow();
+    }
     if (!run || control == nullptr) {
+        return true;
+    }
+    // The handler runs as it would have, in an active window: what it
+    // announces is said only there. The window system answers in its own time.
+    QElapsedTimer waited;
+    waited.start();
+    while (learnersWindow != nullptr && learnersWindow->isVisible() &&
+           QApplication::activeWindow() != learnersWindow && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    if (control == nullptr) {
         return true;
     }
     pending.ticked = box.Ticked();

@@ -45,4 +45,8 @@ QString SpokenQuestion(const QString& event) {
     return QStringLiteral("Vorhersage: ") + event + QStringLiteral(". Was wird sich \u00E4ndern?");
 }
 
+QString SpokenTick(const QString& line, bool ticked) {
+    return line + (ticked ? QStringLiteral(": angekreuzt") : QStringLiteral(": nicht angekreuzt"));
+}
+
 } // namespace monitor

@@ -29,4 +29,8 @@ QString SpokenVerdict(const Judgement& judgement, const QString& tally);
 // The prediction box's question for the held event as it opens.
 QString SpokenQuestion(const QString& event);
 
+// A line of the prediction box's checklist with whether it is ticked: its
+// name as read, and what is said when it is ticked or unticked.
+QString SpokenTick(const QString& line, bool ticked);
+
 } // namespace monitor

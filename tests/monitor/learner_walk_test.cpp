@@ -128,8 +128,9 @@ protected:
         return done;
     }
 
-    // What must hold whatever the learner did.
-    std::string Unsound() const {
+    // What must hold whatever the learner did; memo2Before is what Memo2
+    // showed before the step.
+    std::string Unsound(const std::string& memo2Before) const {
         std::ostringstream out;
         if (QApplication::activeModalWidget() != nullptr) {
             out << "a box is still open; ";
@@ -147,9 +148,15 @@ protected:
         if (!OnlyLetters(OutputText)) {
             out << "OutputText holds more than letters; ";
         }
+        // Cleaning an empty input runs no pass, so Memo2 keeps what it showed
+        // (a text the grouping button brought back after the memos were
+        // emptied, say) while the clean text is empty.
         const std::string memo2 = wintest::MemoShown(Form1->Memo2);
-        if (memo2 != "" && memo2 != CleanText && memo2 != workbench::GroupInFives(CleanText)) {
-            out << "Memo2 shows neither the clean text nor its groups; ";
+        const bool keptByAnEmptyCleaning = CleanText.empty() && memo2 == memo2Before;
+        if (memo2 != "" && memo2 != CleanText && memo2 != workbench::GroupInFives(CleanText) &&
+            !keptByAnEmptyCleaning) {
+            out << "Memo2 shows neither the clean text nor its groups (\"" << memo2.substr(0, 40)
+                << "\", clean text \"" << CleanText.substr(0, 40) << "\"); ";
         }
         const std::string memo3 = wintest::MemoShown(Form1->Memo3);
         if (memo3 != "" && memo3 != OutputText && memo3 != workbench::GroupInFives(OutputText)) {
@@ -178,8 +185,9 @@ TEST_F(LearnerWalk, EveryStepLeavesTheProgramSoundAndClosable) {
     ActivateMonitor();
     std::vector<std::string> log;
     for (int step = 1; step <= steps; ++step) {
+        const std::string memo2Before = wintest::MemoShown(Form1->Memo2);
         log.push_back(Step(random));
-        const std::string unsound = Unsound();
+        const std::string unsound = Unsound(memo2Before);
         if (!unsound.empty()) {
             std::ostringstream recent;
             for (std::size_t i = log.size() > 15 ? log.size() - 15 : 0; i < log.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "vcl/EventRecord.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace montest {
 namespace {
@@ -249,6 +252,7 @@ TEST_F(PredictionTest, TheBoxNamesEventAndHandlerAndTheVerdictIsHeard) {
 }
 
 TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
+    HeardAnnouncements heard;
     TurnOn();
     monitor->Prediction()->WhenAsking([this](monitor::PredictionBox& box) {
         QTimer::singleShot(0, &box, [&box] {
@@ -261,6 +265,12 @@ TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
             QTest::keyClick(list, Qt::Key_Down);  // StatusBar1
             QTest::keyClick(list, Qt::Key_Down);  // its Panels[0].Text
             QTest::keyClick(list, Qt::Key_Space);
+            // A screen reader reads whether a line is ticked in its name.
+            EXPECT_EQ(list->currentItem()->data(0, Qt::AccessibleTextRole).toString().toStdString(),
+                      "StatusBar1.Panels[0].Text: angekreuzt");
+            EXPECT_EQ(
+                list->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString().toStdString(),
+                "Ein Handler wird aufgerufen: nicht angekreuzt");
             QTest::keyClick(list, Qt::Key_Return);
         });
         asked << box.Question();
@@ -271,6 +281,13 @@ TEST_F(PredictionTest, TheChecklistIsTickedAndRunByKeyboard) {
     EXPECT_EQ(VerdictOfLast().join('\n').toStdString(),
               "Kein Handler aufgerufen: richtig vorhergesagt\n"
               "StatusBar1.Panels[0].Text: nicht ge\u00E4ndert");
+    // Each tick is heard too, once.
+    EXPECT_EQ(std::count(heard.messages.begin(), heard.messages.end(),
+                         QStringLiteral("StatusBar1.Panels[0].Text: angekreuzt")),
+              1)
+        << Joined(heard);
+    EXPECT_TRUE(Heard(heard, QStringLiteral("Ein Handler wird aufgerufen: nicht angekreuzt")))
+        << Joined(heard);
 }
 
 TEST_F(PredictionTest, AbbrechenDropsTheEventAndNothingChanges) {
@@ -298,6 +315,112 @@ TEST_F(PredictionTest, AbbrechenDropsTheEventAndNothingChanges) {
             << after.back().toStdString();
     }
     EXPECT_EQ(monitor->Prediction()->Made(), 0);
+}
+
+// An up-down at its limit gives no click, and a radio group none for the
+// item already chosen: no event, so nothing is held and nothing counted. The
+// list names each with its reason, as with the mode off.
+TEST_F(PredictionTest, AnArrowAtItsLimitAndTheChosenItemAreNotHeld) {
+    struct NoEvent {
+        const char* name;
+        std::function<void()> prepare; // with the mode off
+        std::function<void()> click;
+        QString reason;
+    };
+    const std::vector<NoEvent> cases = {
+        {"PfeilRunterBeiB", [] {}, [] { wintest::ClickArrow(btPrev); },
+         QStringLiteral("UpDown1 steht schon am unteren Ende (66) \u2013 kein Handler aufgerufen")},
+        {"PfeilHochBeiZ", [] { Form1->UpDown1->SetPosition(90); },
+         [] { wintest::ClickArrow(btNext); },
+         QStringLiteral("UpDown1 steht schon am oberen Ende (90) \u2013 kein Handler aufgerufen")},
+        {"EncryptSchonGewaehlt", [] {}, [] { wintest::ClickRadioItem(0); },
+         QStringLiteral(
+             "\u201EEncrypt\u201C ist schon gew\u00E4hlt \u2013 kein Handler aufgerufen")},
+    };
+    for (const NoEvent& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        c.prepare();
+        Settle();
+        TurnOn();
+        Answer([](monitor::PredictionBox&) {}, false);
+        const wintest::Observation before = wintest::Observe();
+        const auto entries = Entries().size();
+        c.click();
+        Settle();
+        EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+        EXPECT_EQ(wintest::Observe(), before);
+        const QStringList after = Entries();
+        ASSERT_EQ(static_cast<std::size_t>(after.size()), entries + 1);
+        EXPECT_TRUE(after.back().endsWith(c.reason)) << after.back().toStdString();
+        EXPECT_EQ(monitor->Prediction()->Made(), 0);
+    }
+}
+
+// The main window as it draws itself now.
+QImage MainWindowPicture() {
+    Settle();
+    return Form1->Handle()->window()->grab().toImage();
+}
+
+// How many pixels differ; all of them where the sizes differ.
+qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+TEST_F(PredictionTest, TheMainWindowLooksAndSpeaksAsWithTheModeOff) {
+    // Encrypt after Bereinigen with the mode off: the window before, while
+    // another window has the keyboard (it draws no focus mark then), after,
+    // and what it announced.
+    CleanHallo();
+    const QImage offBefore = MainWindowPicture();
+    ActivateMonitor();
+    const QImage offInactive = MainWindowPicture();
+    ActivateMain();
+    auto heard = std::make_unique<HeardAnnouncements>();
+    Click(Form1->BitBtn2);
+    const QImage offAfter = MainWindowPicture();
+    const std::vector<QString> offHeard = std::exchange(heard, {})->messages;
+    ASSERT_GT(DifferingPixels(offBefore, offAfter), 0) << "Encrypt changed nothing to see";
+
+    // The same with the mode on: switched on, the box open, the verdict shown.
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    CleanHallo();
+    TurnOn();
+    EXPECT_EQ(DifferingPixels(MainWindowPicture(), offBefore), 0) << "Vorhersage switched on";
+    QImage whileAsked;
+    monitor->Prediction()->WhenAsking([&whileAsked](monitor::PredictionBox& box) {
+        box.Tick(QStringLiteral("Memo3.Text"), true);
+        QTimer::singleShot(0, &box, [&box, &whileAsked] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            whileAsked = MainWindowPicture();
+            QTest::mouseClick(box.RunButton(), Qt::LeftButton);
+        });
+    });
+    heard = std::make_unique<HeardAnnouncements>();
+    Click(Form1->BitBtn2);
+    EXPECT_EQ(DifferingPixels(whileAsked, offInactive), 0) << "the box open";
+    ASSERT_FALSE(VerdictOfLast().isEmpty());
+    // The keyboard is back in the main window, its focus mark where it was.
+    EXPECT_EQ(QApplication::activeWindow(), Form1->Handle()->window());
+    EXPECT_EQ(DifferingPixels(MainWindowPicture(), offAfter), 0) << "after the verdict";
+    // Everything said with the mode off is said (the box and the verdict besides).
+    for (const QString& message : offHeard) {
+        EXPECT_TRUE(Heard(*heard, message)) << message.toStdString() << "\n" << Joined(*heard);
+    }
 }
 
 } // namespace

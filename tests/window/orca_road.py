@@ -4,7 +4,10 @@ user walks the whole road by keys: every stop must be spoken with its name,
 role and value, each name once, and every handler's result must be heard.
 At the end F12 opens the event monitor, whose entries are heard, and F12
 again returns to the window; F11 then opens the analysis window, heard at
-its first button, and F11 again returns.
+its first button, and F11 again returns. Last, F9 in the monitor turns
+Vorhersage on, and an arrow pressed in the main window is held: the box's
+question is heard, a line is ticked by keys, and Enter runs the handler,
+whose verdict is heard.
 
 Orca runs without a voice on the private session bus this test is started
 on, with its own temporary home and settings; the program starts after it,
@@ -177,6 +180,26 @@ ROAD = [
     ("analysis", ["F11"],
      ["Kryptoanalyse frame.", "Ausgabetext übernehmen push button\\..*"], ["Kryptoanalyse"]),
     ("back from analysis", ["F11"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
+    # Vorhersage: F9 in the monitor holds the next event for a prediction.
+    ("monitor for prediction", ["F12"], ["Ereignisanzeige\\.( frame\\.)?"], ["Ereignisanzeige"]),
+    ("prediction on", ["F9"], ["notification Vorhersage an."], []),
+    ("back for prediction", ["F12"], [TITLE + " frame.", "Schließen push button."], [TITLE]),
+    ("key for prediction", ["Tab"], ["Schlüsselbuchstabe D spin button."], ["Schlüsselbuchstabe"]),
+    # The arrow moves the key, and its handler waits: the box asks, in its
+    # checklist.
+    ("held arrow", ["Up"], ["E", "notification Vorhersage: UpDown1: Pfeil nach oben → "
+                            "TForm1.UpDown1Click. Was wird sich ändern?",
+                            "Was wird sich ändern? tree."], ["Pfeil nach oben"]),
+    # Down past the status bar's first panel to its second, each line read
+    # with whether it is ticked; Space ticks it, and that is heard.
+    ("ticked", ["Down", "Down", "Down", "space"],
+     ["notification StatusBar1\\.Panels\\[1\\]\\.Text: angekreuzt\\."], []),
+    # Enter runs the handler back in the main window, at the key; the
+    # verdict names what was missed.
+    ("verdict", ["Return"], [TITLE + " frame.", "Schlüsselbuchstabe E spin button.",
+                             "notification Vorhersage nicht ganz richtig: Edit1.Text: übersehen; "
+                             "Edit2.Text: übersehen; StringGrid1.Cells: übersehen. "
+                             "Vorhersagen: 0 von 1 richtig."], ["Vorhersagen: 0 von 1 richtig"]),
 ]
 
 

@@ -1,6 +1,7 @@
 #include "monitor/Inspector.h"
 
 #include "monitor/InspectorEdits.h"
+#include "monitor/PropertyText.h"
 #include "monitor/RecordWords.h"
 #include "vcl/EventRecord.h"
 #include "vcl/detail/AnsiText.h"
@@ -27,10 +28,6 @@ namespace {
 // Item data of a property's or event's line: its name ("Enabled", "OnClick").
 constexpr int kNameRole = Qt::UserRole + 1;
 
-QString Ansi(std::string_view text) {
-    return vcl::AnsiToQString(text);
-}
-
 // As the log's rows show a text: the same quotes, escapes and cut.
 QString Quote(std::string_view ansi) {
     return QString::fromStdString(vcl::Quoted(ansi));
@@ -39,10 +36,6 @@ QString Quote(std::string_view ansi) {
 // A memo's text as the log's rows show it: with its length.
 QString LongText(const std::string& ansi) {
     return ValueText(vcl::record::Value::LongText(ansi));
-}
-
-QString Bool(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 QString KindName(TBitBtnKind kind) {
@@ -115,8 +108,8 @@ std::vector<Property> PropertiesOf(const TControl& control) {
         }
     }
     if (dynamic_cast<const TForm*>(&control) == nullptr) {
-        add(QStringLiteral("Enabled"), Bool(control.Enabled()));
-        add(QStringLiteral("Visible"), Bool(control.Visible()));
+        add(QStringLiteral("Enabled"), FlagText(control.Enabled()));
+        add(QStringLiteral("Visible"), FlagText(control.Visible()));
         add(QStringLiteral("Left"), QString::number(control.Left()));
         add(QStringLiteral("Top"), QString::number(control.Top()));
         add(QStringLiteral("Width"), QString::number(control.Width()));
@@ -124,16 +117,6 @@ std::vector<Property> PropertiesOf(const TControl& control) {
         add(QStringLiteral("TabOrder"), QString::number(control.TabOrder()));
     }
     return list;
-}
-
-QString NameOf(const TControl& control) {
-    if (!control.Name().empty()) {
-        return Ansi(control.Name());
-    }
-    // A form without a name is named as the designer names it: its class
-    // without the leading T.
-    const QString type = KindOf(control);
-    return type.startsWith(QLatin1Char('T')) ? type.mid(1) : type;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "vcl/EventRecord.h"
 #include "vcl/Rebinding.h"
 #include "vcl/detail/AnsiText.h"
+#include "vcl/detail/Quoted.h"
 #include "vcl/vcl.h"
 
 #include <string>
@@ -13,25 +14,13 @@ namespace {
 
 const QString kNone = QStringLiteral("\u2014");
 
-QString Bool(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 std::string Utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// A text as the entry names it: quoted, cut, one line.
-QString Quoted(const QString& text) {
-    constexpr int kShown = 40;
-    QString shown = text.left(kShown);
-    for (QChar& c : shown) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0)) {
-            c = QChar(0x00B7);
-        }
-    }
-    return QStringLiteral("\u201E") + shown + QStringLiteral("\u201C") +
-           (text.size() > kShown ? QStringLiteral("\u2026") : QString());
+// A text as the entry names it: as the change's own row quotes it.
+QString Quoted(const std::string& ansi) {
+    return QString::fromStdString(vcl::Quoted(ansi));
 }
 
 QString FormClass(const TControl& control) {
@@ -121,7 +110,7 @@ QStringList ChoicesFor(const TControl& control, const QString& name) {
     QStringList choices;
     switch (EditKindOf(control, name)) {
     case EditKind::Flag:
-        choices << Bool(false) << Bool(true);
+        choices << FlagText(false) << FlagText(true);
         break;
     case EditKind::Item:
         for (const std::string& item : dynamic_cast<const TRadioGroup&>(control).Items()) {
@@ -143,7 +132,7 @@ QStringList ChoicesFor(const TControl& control, const QString& name) {
 QString EditValueOf(const TControl& control, const QString& name) {
     switch (EditKindOf(control, name)) {
     case EditKind::Flag:
-        return Bool(name == QLatin1String("Enabled") ? control.Enabled() : control.Visible());
+        return FlagText(name == QLatin1String("Enabled") ? control.Enabled() : control.Visible());
     case EditKind::Text:
         return vcl::AnsiToQString(PropertyText(control, name));
     case EditKind::Position:
@@ -177,13 +166,13 @@ bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
     const QString what = NameOf(control) + QLatin1Char('.') + name;
     switch (EditKindOf(control, name)) {
     case EditKind::Flag: {
-        if (value != Bool(false) && value != Bool(true)) {
+        if (value != FlagText(false) && value != FlagText(true)) {
             return false;
         }
         if (value == before) {
             return false;
         }
-        const bool on = value == Bool(true);
+        const bool on = value == FlagText(true);
         AsEdit(control, what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") + value, [&] {
             if (name == QLatin1String("Enabled")) {
                 control.SetEnabled(on);
@@ -197,12 +186,12 @@ bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
         // What the component can hold: every character the code page lacks
         // becomes '?', as at any other edge of the component layer.
         const std::string ansi = vcl::QStringToAnsi(value);
-        if (ansi == PropertyText(control, name)) {
+        const std::string was = PropertyText(control, name);
+        if (ansi == was) {
             return false;
         }
         AsEdit(control,
-               what + QLatin1Char(' ') + Quoted(before) + QStringLiteral(" \u2192 ") +
-                   Quoted(vcl::AnsiToQString(ansi)),
+               what + QLatin1Char(' ') + Quoted(was) + QStringLiteral(" \u2192 ") + Quoted(ansi),
                [&] { SetText(control, name, ansi); });
         return true;
     }

@@ -45,14 +45,22 @@ std::string TextOf(const TControl& control) {
 } // namespace
 
 QString NameOf(const TControl& control) {
-    return QString::fromStdString(control.Name());
+    if (!control.Name().empty()) {
+        return QString::fromStdString(control.Name());
+    }
+    const QString type = QString::fromStdString(control.ClassName());
+    return type.startsWith(QLatin1Char('T')) ? type.mid(1) : type;
+}
+
+QString FlagText(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 std::string PropertyText(const TControl& control, const QString& property) {
     if (property == QLatin1String("Enabled") || property == QLatin1String("Visible")) {
         const bool on =
             property == QLatin1String("Enabled") ? control.Enabled() : control.Visible();
-        return on ? "true" : "false";
+        return FlagText(on).toStdString();
     }
     if (property == QLatin1String("Caption")) {
         return CaptionOf(control);

@@ -10,8 +10,12 @@ class TControl;
 
 namespace monitor {
 
-// The component's name as the monitor shows it ("BitBtn3").
+// The component's name as the monitor shows it ("BitBtn3"); a form without
+// a name as the designer names it, its class without the leading T.
 QString NameOf(const TControl& control);
+
+// A flag as the monitor shows it: "true" or "false".
+QString FlagText(bool on);
 
 // The property's value as text: "Enabled" and "Visible" as "true" or
 // "false"; "Caption" of a button, static text, group box or radio group and

@@ -41,8 +41,11 @@ SourcePane::SourcePane(QWidget* parent) : QPlainTextEdit(parent), margin_(new Ma
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setObjectName(QStringLiteral("source"));
     setAccessibleName(QStringLiteral("Quelltext"));
-    connect(this, &QPlainTextEdit::blockCountChanged, this,
-            [this] { setViewportMargins(MarginWidth(), 0, 0, 0); });
+    // Another digit in the line count widens the room and the margin in it.
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] {
+        setViewportMargins(MarginWidth(), 0, 0, 0);
+        PlaceMargin();
+    });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy != 0) {
             margin_->scroll(0, dy);

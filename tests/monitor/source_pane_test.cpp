@@ -67,6 +67,18 @@ TEST(SourcePane, SaysSoWhenAUnitIsNotEmbedded) {
     EXPECT_EQ(pane.MarkedLine(), 0);
 }
 
+// The margin is the pane's one plain widget beside its viewport and the
+// scroll bars' holders.
+QWidget* MarginOf(monitor::SourcePane& pane) {
+    for (QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != pane.viewport() && child->metaObject() == &QWidget::staticMetaObject &&
+            child->findChild<QScrollBar*>() == nullptr) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
 // The line numbers stand in a margin beside the text: it must cover the
 // pane's whole height whatever size the user gives the pane.
 TEST(SourcePane, TheMarginRunsDownTheLeftEdgeAtEverySize) {
@@ -75,15 +87,7 @@ TEST(SourcePane, TheMarginRunsDownTheLeftEdgeAtEverySize) {
     ASSERT_TRUE(pane.ShowUnit(QStringLiteral("quendrel.cpp")));
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    // The margin is the pane's one plain widget beside its viewport and the
-    // scroll bars' holders.
-    QWidget* margin = nullptr;
-    for (QWidget* child : pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != pane.viewport() && child->metaObject() == &QWidget::staticMetaObject &&
-            child->findChild<QScrollBar*>() == nullptr) {
-            margin = child;
-        }
-    }
+    QWidget* margin = MarginOf(pane);
     ASSERT_NE(margin, nullptr);
     for (const QSize size : {QSize(600, 300), QSize(400, 700), QSize(900, 120)}) {
         pane.resize(size);
@@ -91,6 +95,22 @@ TEST(SourcePane, TheMarginRunsDownTheLeftEdgeAtEverySize) {
         EXPECT_EQ(margin->geometry().topLeft(), inside.topLeft()) << size.height();
         EXPECT_EQ(margin->height(), inside.height()) << size.height();
         EXPECT_GT(margin->width(), 0);
+    }
+}
+
+// A unit shown once the pane is on the screen has more lines than the note
+// before it: the margin widens with the text, or the numbers are cut to
+// their last digits.
+TEST(SourcePane, TheMarginIsAsWideAsTheRoomLeftOfTheText) {
+    monitor::SourcePane pane;
+    pane.resize(600, 300);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    QWidget* margin = MarginOf(pane);
+    ASSERT_NE(margin, nullptr);
+    for (const char* unit : {"elsewhere.cpp", "quendrel.cpp", "elsewhere.cpp"}) {
+        pane.ShowUnit(QString::fromLatin1(unit));
+        EXPECT_EQ(margin->width(), pane.viewport()->x() - pane.contentsRect().left()) << unit;
     }
 }
 

@@ -38,17 +38,7 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-# Runs COMMAND every fifth of a second until it succeeds, at most TRIES
-# times; fails when it never did.
-poll() { # TRIES COMMAND...
-  local tries=$1
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+source "$(dirname "$0")/poll.sh"
 # "X Y WIDTH HEIGHT" of WINDOW as the X server sees it, once it is mapped.
 geometry() { # WINDOW
   local info

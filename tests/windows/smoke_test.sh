@@ -67,17 +67,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs COMMAND every fifth of a second until it succeeds, at most TRIES
-# times; fails when it never did.
-poll() { # TRIES COMMAND...
-  local tries=$1
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+source "$(dirname "$0")/poll.sh"
 # The X server picks a free display and names it once it accepts clients:
 # no race with other tests' servers for a number, no guess at when it is up.
 Xvfb -displayfd 3 -screen 0 "${screen[0]}x${screen[1]}x24" -nolisten tcp \

@@ -162,18 +162,21 @@ QString DesignHandlerOf(const TControl& control, const QString& event) {
 }
 
 bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
-    const QString before = EditValueOf(control, name);
+    // Read only where the entry shows it: a memo's text is compared as it is
+    // held, not converted first.
+    const auto before = [&] { return EditValueOf(control, name); };
     const QString what = NameOf(control) + QLatin1Char('.') + name;
     switch (EditKindOf(control, name)) {
     case EditKind::Flag: {
         if (value != FlagText(false) && value != FlagText(true)) {
             return false;
         }
-        if (value == before) {
+        const QString was = before();
+        if (value == was) {
             return false;
         }
         const bool on = value == FlagText(true);
-        AsEdit(control, what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") + value, [&] {
+        AsEdit(control, what + QLatin1Char(' ') + was + QStringLiteral(" \u2192 ") + value, [&] {
             if (name == QLatin1String("Enabled")) {
                 control.SetEnabled(on);
             } else {
@@ -204,7 +207,7 @@ bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
             return false;
         }
         AsEdit(control,
-               what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") + value.trimmed(),
+               what + QLatin1Char(' ') + before() + QStringLiteral(" \u2192 ") + value.trimmed(),
                [&] { updown.SetPosition(position); });
         return true;
     }
@@ -217,19 +220,20 @@ bool ApplyEdit(TControl& control, const QString& name, const QString& value) {
             return false;
         }
         AsEdit(control,
-               what + QLatin1Char(' ') + before + QStringLiteral(" \u2192 ") +
+               what + QLatin1Char(' ') + before() + QStringLiteral(" \u2192 ") +
                    QString::number(index),
                [&] { radio.SetItemIndex(index); });
         return true;
     }
     case EditKind::Handler: {
         const QString handler = value == kNone ? QString() : value;
-        if (HandlerShown(handler) == before ||
+        const QString was = before();
+        if (HandlerShown(handler) == was ||
             !ChoicesFor(control, name).contains(HandlerShown(handler))) {
             return false;
         }
         AsEdit(control,
-               what + QStringLiteral(": ") + before + QStringLiteral(" \u2192 ") +
+               what + QStringLiteral(": ") + was + QStringLiteral(" \u2192 ") +
                    HandlerShown(handler),
                [&] { vcl::Rebind(control, Utf8(name), Utf8(handler)); });
         return true;

@@ -6,9 +6,10 @@
 #include "vcl/TForm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
-#include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 namespace monitor {
 
@@ -79,12 +80,16 @@ bool PredictionMode::Before(const vcl::HeldEvent& event) {
     }
     // The handler runs as it would have, in an active window: what it
     // announces is said only there. The window system answers in its own time.
-    QElapsedTimer waited;
-    waited.start();
-    while (learnersWindow != nullptr && learnersWindow->isVisible() &&
-           QApplication::activeWindow() != learnersWindow && waited.elapsed() < 500) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
+    if (learnersWindow != nullptr && learnersWindow->isVisible() &&
+        QApplication::activeWindow() != learnersWindow) {
+        QEventLoop waiting;
+        QTimer::singleShot(500, &waiting, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &waiting, [&] {
+            if (QApplication::activeWindow() == learnersWindow) {
+                waiting.quit();
+            }
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (control == nullptr) {
         return true;
